@@ -1,0 +1,84 @@
+// quenlor-cli: the design calculator without a window.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "session.h"
+#include "session_script.h"
+#include "show_output.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void Show(const TDesignSession& session, bool json) {
+    if (json) std::cout << ShowJson(session) << '\n';
+    else std::cout << ShowText(session);
+}
+
+int RunScript(const TCliOptions& o) {
+    std::ifstream file;
+    const bool fromStdin = *o.scriptPath == "-";
+    if (!fromStdin) {
+        file.open(*o.scriptPath, std::ios::binary);
+        if (!file) {
+            std::cerr << "cannot open script file '" << *o.scriptPath << "'\n";
+            return kUsageError;
+        }
+    }
+    std::istream& in = fromStdin ? std::cin : file;
+
+    TDesignSession session(o.format);
+    bool lastWasShow = false;
+    std::string line;
+    for (long number = 1; std::getline(in, line); ++number) {
+        const TScriptLine parsed = ParseScriptLine(line);
+        if (const auto* error = std::get_if<TScriptError>(&parsed)) {
+            std::cout.flush();
+            std::cerr << "script line " << number << ": " << error->message << '\n';
+            return kUsageError;
+        }
+        const auto* command = std::get_if<TScriptCommand>(&parsed);
+        if (!command) continue;
+        if (command->verb == TScriptVerb::Show) Show(session, o.json);
+        else Perform(session, *command);
+        lastWasShow = command->verb == TScriptVerb::Show;
+    }
+    if (in.bad()) {
+        std::cerr << "cannot read script file '" << *o.scriptPath << "'\n";
+        return kUsageError;
+    }
+    if (!lastWasShow) Show(session, o.json);
+    return 0;
+}
+
+int RunDesign(const TCliOptions& o) {
+    TDesignSession session(o.format);
+    if (o.device) session.PickDevice(*o.device);
+    for (std::size_t k = 0; k < kDesignOptions.size(); ++k) {
+        if (!o.values[k]) continue;
+        session.Paste(kDesignOptions[k].field, *o.values[k]);
+        session.Leave(kDesignOptions[k].field);
+    }
+    Show(session, o.json);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TOptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "quenlor-cli: " << parsed.error << " (see --help)\n";
+        return kUsageError;
+    }
+    const TCliOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return o.scriptPath ? RunScript(o) : RunDesign(o);
+}

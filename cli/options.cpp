@@ -1,0 +1,102 @@
+#include "options.h"
+
+#include "entry_rules.h"
+#include "session_script.h"
+#include "utf8.h"
+
+const char* const kUsage =
+    "Usage:\n"
+    "  quenlor-cli [--json] [--decimal-separator C] [--thousands-separator C] --script FILE|-\n"
+    "  quenlor-cli [--json] [--decimal-separator C] [--thousands-separator C]\n"
+    "              [--device REV3201|DUZ3202|ZUZ3203|1|2|3]\n"
+    "              [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
+    "  quenlor-cli --help\n"
+    "\n"
+    "Starts from the window's start state (REV3201, the start design) and either\n"
+    "replays a session script or enters the given design: each given value is\n"
+    "pasted into its field and the field is left, in the order vled, iled, rsense,\n"
+    "vin, l, vf. Then prints the entry texts and colours, the result labels, the\n"
+    "message lines and the design state; with --json as one JSON object a line.\n"
+    "\n"
+    "Script lines (one action each; empty lines and # comments are skipped):\n"
+    "  type FIELD TEXT    select all and type TEXT character by character\n"
+    "  paste FIELD TEXT   select all and paste TEXT (cut to the field's length)\n"
+    "  leave FIELD        leave the field: exit rule and recalculation\n"
+    "  enter FIELD        Enter in the field: recalculation only\n"
+    "  device D           pick device D (1, 2, 3 or its name)\n"
+    "  show               print the current state\n"
+    "FIELD is u_in, u_led, u_f, i_led, r_sense or Lin; in TEXT, \\t is a tab and\n"
+    "\\\\ a backslash. A final show is printed unless the script ends with one.\n"
+    "Exit status: 0 on success, 2 on a usage error or a bad script line.\n";
+
+namespace {
+
+bool IsOneCharacter(const std::string& text) { return IsValidUtf8(text) && CodePointCount(text) == 1; }
+
+}  // namespace
+
+TOptionsResult ParseOptions(const std::vector<std::string>& args) {
+    TOptionsResult result;
+    TCliOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.erase(eq);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--json") {
+            o.json = true;
+        } else if (name == "--decimal-separator" || name == "--thousands-separator") {
+            const auto v = value();
+            if (!v) return fail("option " + name + " needs a character");
+            if (!IsOneCharacter(*v)) return fail("option " + name + " takes exactly one character, not '" + *v + "'");
+            (name == "--decimal-separator" ? o.format.decimalSeparator : o.format.thousandsSeparator) = *v;
+        } else if (name == "--script") {
+            const auto v = value();
+            if (!v) return fail("option --script needs a file name or -");
+            o.scriptPath = *v;
+        } else if (name == "--device") {
+            const auto v = value();
+            if (!v) return fail("option --device needs a device");
+            const auto device = DeviceByName(*v);
+            if (!device) return fail("unknown device '" + *v + "' (use REV3201, DUZ3202, ZUZ3203, 1, 2 or 3)");
+            o.device = device;
+        } else {
+            bool known = false;
+            for (std::size_t k = 0; k < kDesignOptions.size(); ++k) {
+                if (name != "--" + std::string(kDesignOptions[k].option)) continue;
+                known = true;
+                const auto v = value();
+                if (!v) return fail("option " + name + " needs a value");
+                if (!IsValidUtf8(*v)) return fail("the value of " + name + " is not valid UTF-8");
+                const TEntryField field = kDesignOptions[k].field;
+                const std::size_t maxLength = EntryFieldInfo(field).maxLength;
+                if (CodePointCount(*v) > maxLength)
+                    return fail("the value '" + *v + "' of " + name + " is longer than the " +
+                                std::to_string(maxLength) + " characters that " + std::string(EntryFieldName(field)) +
+                                " takes");
+                o.values[k] = *v;
+            }
+            if (!known) return fail("unknown option '" + args[i] + "'");
+        }
+    }
+
+    bool designGiven = o.device.has_value();
+    for (const auto& v : o.values) designGiven = designGiven || v.has_value();
+    if (o.scriptPath && designGiven) return fail("--script cannot be combined with design options");
+    return result;
+}

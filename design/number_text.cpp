@@ -1,0 +1,197 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal digit string with the value digits × 10^exponent.
+TParsedNumber ToDouble(std::string digits, std::int64_t exponent, bool negative) {
+    const double zero = negative ? -0.0 : 0.0;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return {true, zero};
+    digits.erase(0, first);
+    const auto last = digits.find_last_not_of('0');
+    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits.erase(last + 1);
+
+    // Decimal magnitude: the value lies in [10^(m-1), 10^m).
+    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size());
+    if (magnitude > 310) return {false, 0};
+    if (magnitude < -330) return {true, zero};
+
+    std::string text = std::move(digits);
+    text += 'e';
+    text += std::to_string(exponent);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range below rounds to zero; above, the text is no number.
+        if (magnitude < 0) return {true, zero};
+        return {false, 0};
+    }
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {false, 0};
+    return {true, negative ? -value : value};
+}
+
+}  // namespace
+
+TParsedNumber ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    std::string digits;
+    std::int64_t fractionDigits = 0;
+    bool tookSomething = false;
+    while (i < n && IsDigit(text[i])) {
+        digits += text[i++];
+        tookSomething = true;
+    }
+    if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+        i += decimalSeparator.size();
+        tookSomething = true;
+        while (i < n && IsDigit(text[i])) {
+            digits += text[i++];
+            ++fractionDigits;
+        }
+    }
+    if (!tookSomething) return {false, 0};
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return {false, 0};
+    return ToDouble(std::move(digits), exponent - fractionDigits, negative);
+}
+
+namespace {
+
+struct TMaskShape {
+    int decimals;
+    bool grouped;
+};
+
+TMaskShape ShapeOf(TMask mask) {
+    switch (mask) {
+        case TMask::Fixed2: return {2, false};
+        case TMask::Fixed3: return {3, false};
+        case TMask::Fixed4: return {4, false};
+        case TMask::Fixed1: return {1, false};
+        case TMask::Fixed0: return {0, false};
+        case TMask::Grouped0: return {0, true};
+    }
+    return {0, false};
+}
+
+constexpr int kSignificant = 18;
+
+// The value correctly rounded to 18 significant digits: d0.d1...d17 × 10^exponent.
+struct TDigits18 {
+    bool negative;
+    char digits[kSignificant];
+    int exponent;
+};
+
+TDigits18 Digits18(double value) {
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      kSignificant - 1);
+    TDigits18 d{};
+    const char* p = buffer;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    int k = 0;
+    for (; p < result.ptr && *p != 'e'; ++p)
+        if (IsDigit(*p)) d.digits[k++] = *p;
+    ++p;  // 'e'
+    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, d.exponent);
+    return d;
+}
+
+// Adds one unit in the last place of a decimal digit string.
+void Increment(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string GeneralFormat(const TDigits18& d, const TNumberFormat& format) {
+    constexpr int kShown = 15;
+    std::string mantissa(d.digits, kShown);
+    int exponent = d.exponent;
+    if (d.digits[kShown] >= '5') {
+        Increment(mantissa);
+        if (mantissa.size() > kShown) {
+            mantissa.pop_back();
+            ++exponent;
+        }
+    }
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    std::string text = d.negative ? "-" : "";
+    text += mantissa[0];
+    if (mantissa.size() > 1) text += format.decimalSeparator + mantissa.substr(1);
+    text += 'E' + std::to_string(exponent);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, TMask mask, const TNumberFormat& format) {
+    if (!std::isfinite(value)) return std::string(kNotANumberText);
+    const TDigits18 d = Digits18(value);
+    if (std::fabs(value) >= 1e18) return GeneralFormat(d, format);
+
+    const TMaskShape shape = ShapeOf(mask);
+    // Number of the 18 digits down to the mask's last decimal.
+    const int kept = d.exponent + shape.decimals + 1;
+    std::string units;  // the shown value in units of the last decimal
+    if (kept >= kSignificant) {
+        units.assign(d.digits, kSignificant);
+        units.append(kept - kSignificant, '0');
+    } else {
+        if (kept > 0) units.assign(d.digits, kept);
+        if (kept >= 0 && d.digits[kept] >= '5') Increment(units);
+    }
+    units.erase(0, std::min(units.find_first_not_of('0'), units.size()));
+    const bool shownZero = units.empty();
+    if (units.size() <= static_cast<std::size_t>(shape.decimals))
+        units.insert(0, shape.decimals + 1 - units.size(), '0');
+
+    const std::string integerPart = units.substr(0, units.size() - shape.decimals);
+    std::string text = d.negative && !shownZero ? "-" : "";
+    for (std::size_t i = 0; i < integerPart.size(); ++i) {
+        if (shape.grouped && i > 0 && (integerPart.size() - i) % 3 == 0) text += format.thousandsSeparator;
+        text += integerPart[i];
+    }
+    if (shape.decimals > 0) text += format.decimalSeparator + units.substr(integerPart.size());
+    return text;
+}
