@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -171,27 +173,48 @@ std::string FormatNumber(double value, TMask mask, const TNumberFormat& format) 
     if (std::fabs(value) >= 1e18) return GeneralFormat(d, format);
 
     const TMaskShape shape = ShapeOf(mask);
-    // Number of the 18 digits down to the mask's last decimal.
+    // The shown value in units of the mask's last decimal, as decimal
+    // digits: the 18 digits down to that decimal, plus one unit when the
+    // first dropped digit is 5 or more. Below 1e18 it has at most 23 digits.
+    char units[32];
+    int length = 0;
     const int kept = d.exponent + shape.decimals + 1;
-    std::string units;  // the shown value in units of the last decimal
     if (kept >= kSignificant) {
-        units.assign(d.digits, kSignificant);
-        units.append(kept - kSignificant, '0');
+        std::memcpy(units, d.digits, kSignificant);
+        std::memset(units + kSignificant, '0', kept - kSignificant);
+        length = kept;
     } else {
-        if (kept > 0) units.assign(d.digits, kept);
-        if (kept >= 0 && d.digits[kept] >= '5') Increment(units);
+        if (kept > 0) {
+            std::memcpy(units + 1, d.digits, kept);  // units[0] is room for a carry
+            length = kept;
+        }
+        units[0] = '0';
+        if (kept >= 0 && d.digits[kept] >= '5') {
+            int i = length;
+            while (i > 0 && units[i] == '9') units[i--] = '0';
+            if (i > 0) {
+                ++units[i];
+            } else {
+                units[0] = '1';
+            }
+        }
+        ++length;  // include units[0]
     }
-    units.erase(0, std::min(units.find_first_not_of('0'), units.size()));
-    const bool shownZero = units.empty();
-    if (units.size() <= static_cast<std::size_t>(shape.decimals))
-        units.insert(0, shape.decimals + 1 - units.size(), '0');
+    // Strip leading zeros, then pad to at least one integer digit.
+    int first = 0;
+    while (first < length && units[first] == '0') ++first;
+    const bool shownZero = first == length;
+    const int digits = std::max(length - first, shape.decimals + 1);
+    const int integerDigits = digits - shape.decimals;
 
-    const std::string integerPart = units.substr(0, units.size() - shape.decimals);
-    std::string text = d.negative && !shownZero ? "-" : "";
-    for (std::size_t i = 0; i < integerPart.size(); ++i) {
-        if (shape.grouped && i > 0 && (integerPart.size() - i) % 3 == 0) text += format.thousandsSeparator;
-        text += integerPart[i];
+    std::string text;
+    text.reserve(digits + 8 + integerDigits / 3 * format.thousandsSeparator.size());
+    if (d.negative && !shownZero) text += '-';
+    for (int k = 0; k < digits; ++k) {
+        const int source = length - digits + k;  // may be left of the stored digits: a padding zero
+        if (k == integerDigits) text += format.decimalSeparator;
+        else if (shape.grouped && k > 0 && k < integerDigits && (integerDigits - k) % 3 == 0) text += format.thousandsSeparator;
+        text += source >= first ? units[source] : '0';
     }
-    if (shape.decimals > 0) text += format.decimalSeparator + units.substr(integerPart.size());
     return text;
 }
