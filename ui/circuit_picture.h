@@ -1,0 +1,28 @@
+#pragma once
+// The circuit picture: the SVG drawn unscaled at the control's top-left
+// corner, rendered at the screen's device pixel ratio so that it stays
+// sharp and lines up with the controls over it at any scale.
+
+#include <QImage>
+#include <QSvgRenderer>
+#include <QWidget>
+
+class TCircuitPicture final : public QWidget {
+public:
+    TCircuitPicture(QWidget* parent, const QString& svgResource);
+
+    // The picture's size in window pixels (96 dpi).
+    QSize PictureSize() const { return pictureSize_; }
+    // The last rendered image, at the device pixel ratio of the screen.
+    const QImage& RenderedImage() const { return rendered_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RenderFor(qreal devicePixelRatio);
+
+    QSvgRenderer svg_;
+    QSize pictureSize_;
+    QImage rendered_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A device button: its handler runs only when it becomes the selected one
+// of the three; only the selected button is a Tab stop; the arrow keys
+// move the focus, and with it the selection, to the neighbouring button;
+// E alone presses the End button.
+
+#include <QRadioButton>
+#include <functional>
+
+class TDeviceButton final : public QRadioButton {
+public:
+    explicit TDeviceButton(QWidget* parent);
+
+    // Selected by the layout: no handler runs.
+    void SelectAtCreation();
+
+    std::function<void()> onSelected;
+    std::function<TDeviceButton*(TDeviceButton* from, int step)> neighbour;
+    std::function<void()> onEndKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SelectionChanged(bool selected);
+    bool atCreation_ = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The main window: the circuit picture with the entry fields and result
+// labels over it, the device buttons, the message window and the End
+// button, and the 22 event handlers that connect them to the design.
+
+#include <QWidget>
+#include <array>
+
+#include "circuit_picture.h"
+#include "device_button.h"
+#include "end_button.h"
+#include "entry_edit.h"
+#include "fitted_label.h"
+#include "message_memo.h"
+#include "view.h"
+#include "window_view.h"
+
+class TForm1 final : public QWidget {
+public:
+    // Builds every control from the layout and binds the handlers; runs none.
+    TForm1();
+
+    TEntryEdit* Entry(TEntryField field) const { return entries_[IndexOf(field)]; }
+    TFittedLabel* Result(TResultLabel label) const { return results_[IndexOf(label)]; }
+    TDeviceButton* DeviceButton(int device) const { return devices_[device - 1]; }
+    TDesignView& View() { return view_; }
+
+    // The controls that the handlers and the view reach by name.
+    TCircuitPicture* Image1;
+    TEntryEdit *u_in, *u_led, *u_f, *i_led, *r_sense, *Lin;
+    TDeviceButton *RadioButton1, *RadioButton2, *RadioButton3;
+    TEndButton* EndeButton;
+    TMessageMemo* Memo1;
+
+    // Entry fields: change, exit, key press.
+    void u_inChange();
+    void u_inExit();
+    void u_inKeyPress(QChar key);
+    void u_ledChange();
+    void u_ledExit();
+    void u_ledKeyPress(QChar key);
+    void u_fChange();
+    void u_fExit();
+    void u_fKeyPress(QChar key);
+    void i_ledChange();
+    void i_ledExit();
+    void i_ledKeyPress(QChar key);
+    void r_senseChange();
+    void r_senseExit();
+    void r_senseKeyPress(QChar key);
+    void LinChange();
+    void LinExit();
+    void LinKeyPress(QChar key);
+    // Buttons.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void EndeButtonClick();
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void BindHandlers();
+    TDeviceButton* NeighbourOf(TDeviceButton* from, int step) const;
+
+    std::array<TEntryEdit*, kEntryFieldCount> entries_{};
+    std::array<TFittedLabel*, kResultLabelCount> results_{};
+    std::array<TDeviceButton*, 3> devices_{};
+    TWindowView view_;
+};
+
+// The one main window of the program.
+extern TForm1* Form1;

@@ -1,0 +1,60 @@
+#include "program_start.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+
+#include "design_state.h"
+#include "form1.h"
+#include "start_state.h"
+
+namespace {
+
+constexpr const char* kApplicationTitle = "RIV320o Quenlor";
+
+// The icon drawn sharply at the sizes a desktop asks for.
+QIcon ProgramIcon() {
+    QSvgRenderer svg(QStringLiteral(":/assets/icon.svg"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace
+
+void PrepareApplication(QApplication& app) {
+    Q_INIT_RESOURCE(quenlor_assets);
+    // Not the display name: Qt would append that to the window's caption.
+    app.setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // One look on every desktop, so the layout's sizes hold everywhere.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setWindowIcon(ProgramIcon());
+}
+
+TForm1* CreateMainWindow() {
+    Form1 = new TForm1;
+    Form1->setWindowIcon(QApplication::windowIcon());
+    WriteStartTexts(DesignState, Form1->View());
+    return Form1;
+}
+
+void ShowMainWindow(TForm1& form) {
+    // Centred with truncation, 0 where the screen is smaller than the window.
+    const QRect screen = form.screen()->geometry();
+    const QSize outer = form.frameGeometry().size();
+    form.move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+              screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+    form.u_led->setFocus(Qt::OtherFocusReason);
+    form.u_led->selectAll();
+    form.show();
+}

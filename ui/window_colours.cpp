@@ -1,0 +1,35 @@
+#include "window_colours.h"
+
+#include <QApplication>
+#include <QPalette>
+
+QColor ToQColor(TColour colour) {
+    switch (colour) {
+        case TColour::clInfoBk:
+            // The system's tool-tip background.
+            return QApplication::palette().color(QPalette::ToolTipBase);
+        case TColour::clFuchsia: return QColor(255, 0, 255);
+        case TColour::clRed: return QColor(255, 0, 0);
+        case TColour::clYellow: return QColor(255, 255, 0);
+        case TColour::clLime: return QColor(0, 255, 0);
+        case TColour::clAqua: return QColor(0, 255, 255);
+    }
+    return {};
+}
+
+QColor ToQColor(TTextColour colour) {
+    switch (colour) {
+        case TTextColour::WindowText: return QApplication::palette().color(QPalette::WindowText);
+        case TTextColour::Blue: return QColor(0, 0, 255);
+        case TTextColour::Red: return QColor(255, 0, 0);
+        case TTextColour::Gray: return QColor(128, 128, 128);
+    }
+    return {};
+}
+
+std::optional<TColour> NamedColourOf(const QColor& colour) {
+    for (TColour named : {TColour::clInfoBk, TColour::clFuchsia, TColour::clRed, TColour::clYellow, TColour::clLime,
+                          TColour::clAqua})
+        if (ToQColor(named).rgb() == colour.rgb()) return named;
+    return std::nullopt;
+}

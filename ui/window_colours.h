@@ -1,0 +1,13 @@
+#pragma once
+// The named colours of the design calculation as the window paints them.
+
+#include <QColor>
+#include <optional>
+
+#include "layout_table.h"
+#include "view.h"
+
+QColor ToQColor(TColour colour);
+QColor ToQColor(TTextColour colour);
+// Which named colour a painted background is; nullopt for any other colour.
+std::optional<TColour> NamedColourOf(const QColor& colour);

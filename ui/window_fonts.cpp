@@ -1,0 +1,41 @@
+#include "window_fonts.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+// The first installed family of the list; the last one is the fallback.
+QString FirstInstalled(std::initializer_list<const char*> families) {
+    QString last;
+    for (const char* family : families) {
+        last = QString::fromLatin1(family);
+        if (QFontDatabase::hasFamily(last)) return last;
+    }
+    return last;
+}
+
+QString FamilyOf(TFontFace face) {
+    switch (face) {
+        case TFontFace::Arial:
+            // Liberation Sans has Arial's advance widths, so captions keep their sizes.
+            return FirstInstalled({"Arial", "Liberation Sans"});
+        case TFontFace::ArialRounded:
+            return FirstInstalled({"Arial Rounded MT Bold", "Liberation Sans"});
+        case TFontFace::WindowFont:
+            break;
+    }
+    return FirstInstalled({"MS Sans Serif", "Liberation Sans"});
+}
+
+}  // namespace
+
+QFont WindowFont(const TFontSpec& spec) {
+    QFont font(FamilyOf(spec.face));
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    // The window is laid out in whole pixels; fractional glyph positions would
+    // let captions grow past the widths of the layout.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}

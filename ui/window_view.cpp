@@ -1,0 +1,47 @@
+#include "window_view.h"
+
+#include <QLocale>
+
+#include "form1.h"
+#include "window_colours.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, TColour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TNumberFormat LocaleNumberFormat() {
+    const QLocale locale;
+    return TNumberFormat{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+TWindowView::TWindowView(TForm1& form) : form_(form), format_(LocaleNumberFormat()) {}
+
+void TWindowView::ClearMessages() { form_.Memo1->Clear(); }
+
+void TWindowView::AddMessage(const std::string& line) { form_.Memo1->AddLine(FromUtf8(line)); }
+
+std::string TWindowView::EntryText(TEntryField field) const { return form_.Entry(field)->text().toStdString(); }
+
+void TWindowView::WriteEntryText(TEntryField field, const std::string& text) {
+    form_.Entry(field)->WriteText(FromUtf8(text));
+}
+
+void TWindowView::SetLabelText(TResultLabel label, const std::string& text) {
+    form_.Result(label)->ShowText(FromUtf8(text));
+}
+
+void TWindowView::SetEntryColour(TEntryField field, TColour colour) {
+    SetBackground(form_.Entry(field), QPalette::Base, colour);
+}
+
+void TWindowView::SetLabelColour(TResultLabel label, TColour colour) {
+    SetBackground(form_.Result(label), QPalette::Window, colour);
+}
