@@ -9,6 +9,8 @@
 #include "session.h"
 #include "session_script.h"
 #include "show_output.h"
+#include "suggest.h"
+#include "sweep.h"
 
 namespace {
 
@@ -70,6 +72,9 @@ int RunDesign(const TCliOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "sweep") return RunSweep(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 1 && std::string(argv[1]) == "suggest")
+        return RunSuggest(std::vector<std::string>(argv + 2, argv + argc));
     const TOptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "quenlor-cli: " << parsed.error << " (see --help)\n";

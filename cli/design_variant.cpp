@@ -1,0 +1,43 @@
+#include "design_variant.h"
+
+#include "entry_rules.h"
+
+namespace {
+
+TDesignRecord EnterBefore(const TCliOptions& options, std::size_t end) {
+    TDesignSession session(options.format);
+    if (options.device) session.PickDevice(*options.device);
+    for (std::size_t k = 0; k < end; ++k) {
+        if (!options.values[k]) continue;
+        session.Paste(kDesignOptions[k].field, *options.values[k]);
+        session.Leave(kDesignOptions[k].field);
+    }
+    return TDesignRecord(session);
+}
+
+}  // namespace
+
+TDesignRecord EnterDesign(const TCliOptions& options) { return EnterBefore(options, kDesignOptions.size()); }
+
+TDesignVariants::TDesignVariants(const TCliOptions& options, std::size_t variedIndex)
+    : options_(options), varied_(variedIndex), before_(EnterBefore(options, variedIndex)), current_(before_) {}
+
+bool TDesignVariants::Start(std::string_view text) {
+    current_ = before_;
+    current_.Paste(Field(), text);
+    current_.ApplyExit(Field());
+    committed_ = current_.State().*EntryFieldInfo(Field()).quantity;
+    const bool same = previousStart_ && *previousStart_ == current_;
+    if (previousStart_) *previousStart_ = current_;
+    else previousStart_.emplace(current_);
+    return same;
+}
+
+void TDesignVariants::Finish() {
+    current_.Recalculate();
+    for (std::size_t k = varied_ + 1; k < kDesignOptions.size(); ++k) {
+        if (!options_.values[k]) continue;
+        current_.Paste(kDesignOptions[k].field, *options_.values[k]);
+        current_.Leave(kDesignOptions[k].field);
+    }
+}

@@ -1,0 +1,129 @@
+#include "suggest_candidates.h"
+
+#include <algorithm>
+
+#include "design_variant.h"
+#include "e_series.h"
+#include "entry_rules.h"
+#include "field_choice.h"
+#include "formulas.h"
+#include "number_text.h"
+#include "recalculate.h"
+#include "value_text.h"
+
+namespace {
+
+const std::size_t kRSenseOption = *DesignOptionByName("rsense");
+const std::size_t kLOption = *DesignOptionByName("l");
+
+TSuggestTargets TargetsOf(const TDesignState& state) {
+    // f_sw is inversely proportional to L: the inductance for f_max follows
+    // from the frequency that L = 1 µH would give.
+    TDesignState unit = state;
+    unit.L = 1;
+    return {state.R_sense_calc, state.L_min, Formula_f_sw(unit) / state.f_max, state.f_max};
+}
+
+void AddCandidate(std::vector<TCandidate>& list, std::size_t option, double value, TESeries series,
+                  const std::string& position) {
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const TCandidate& c) { return c.option == option && c.value == value; });
+    if (found == list.end()) {
+        list.push_back(TCandidate{option, value, {}, {}, {}, false, std::nullopt, 0, false, false, {}});
+        found = list.end() - 1;
+    }
+    const std::string name(ESeriesName(series));
+    if (std::find(found->series.begin(), found->series.end(), name) == found->series.end())
+        found->series.push_back(name);
+    if (std::find(found->positions.begin(), found->positions.end(), position) == found->positions.end())
+        found->positions.push_back(position);
+}
+
+std::vector<TCandidate> CandidatesFor(const TSuggestTargets& t) {
+    std::vector<TCandidate> list;
+    for (TESeries series : {TESeries::E24, TESeries::E96}) {
+        const auto n = ESeriesNeighbours(series, t.R_sense_calc);
+        if (!n) continue;
+        if (n->below == n->above) {
+            AddCandidate(list, kRSenseOption, n->below, series, "at R_sense_calc");
+            continue;
+        }
+        AddCandidate(list, kRSenseOption, n->below, series, "below R_sense_calc");
+        AddCandidate(list, kRSenseOption, n->above, series, "above R_sense_calc");
+    }
+    for (TESeries series : {TESeries::E6, TESeries::E12}) {
+        if (const auto n = ESeriesNeighbours(series, t.L_min))
+            AddCandidate(list, kLOption, n->above, series, "at or above L_min");
+        if (const auto n = ESeriesNeighbours(series, t.L_f_max))
+            AddCandidate(list, kLOption, n->above, series, "at or above L for f_max");
+    }
+    std::stable_sort(list.begin(), list.end(), [](const TCandidate& a, const TCandidate& b) {
+        return a.option != b.option ? a.option < b.option : a.value < b.value;
+    });
+    return list;
+}
+
+// What the program would correct or flag in the design with the candidate.
+void Judge(TCandidate& c) {
+    const TDesignState& state = c.design->State();
+    const TRecordView& view = c.design->View();
+    const TEntryField field = kDesignOptions[c.option].field;
+    const double final = state.*EntryFieldInfo(field).quantity;
+    if (final != c.value) {
+        c.corrected = true;
+        c.notes.push_back(std::string(EntryFieldName(field)) + " ends as " + view.Entry(field));
+    }
+    for (const std::string& line : view.Messages()) {
+        if (line == kClosingLine) continue;
+        c.flagged = true;
+        c.notes.push_back("\"" + line + "\"");
+    }
+    for (TEntryField f : kEntryFields) {
+        if (view.EntryColour(f) == TColour::clInfoBk) continue;
+        c.flagged = true;
+        c.notes.push_back(std::string(EntryFieldName(f)) + " " + std::string(ColourName(view.EntryColour(f))));
+    }
+    for (auto [label, normal] : {std::pair{TResultLabel::L_calc, TColour::clYellow},
+                                 std::pair{TResultLabel::f_rev3201, TColour::clLime}}) {
+        if (view.LabelColour(label) == normal) continue;
+        c.flagged = true;
+        c.notes.push_back(std::string(ResultLabelName(label)) + " " + std::string(ColourName(view.LabelColour(label))));
+    }
+}
+
+}  // namespace
+
+TSuggestion Suggest(const TCliOptions& options) {
+    TSuggestion s{EnterDesign(options), {}, {}};
+    // Without a field option or another device no pass has run, and the
+    // results are the layout captions: take the targets from the pass that
+    // Enter would run.
+    bool passRan = options.device && *options.device != TDesignState{}.device;
+    for (const auto& value : options.values) passRan = passRan || value.has_value();
+    TDesignRecord computed = s.design;
+    if (!passRan) computed.Recalculate();
+    s.targets = TargetsOf(computed.State());
+    s.candidates = CandidatesFor(s.targets);
+
+    std::optional<TDesignVariants> resistors, inductors;
+    for (TCandidate& c : s.candidates) {
+        const TEntryField field = kDesignOptions[c.option].field;
+        const std::size_t maxLength = EntryFieldInfo(field).maxLength;
+        TValueText text = EntryTextForValue(c.value, options.format.decimalSeparator, maxLength);
+        c.text = std::move(text.text);
+        c.enterable = text.fits;
+        if (!c.enterable) {
+            c.notes.push_back("needs more than the " + std::to_string(maxLength) + " characters that " +
+                              std::string(EntryFieldName(field)) + " takes");
+            continue;
+        }
+        auto& variants = c.option == kRSenseOption ? resistors : inductors;
+        if (!variants) variants.emplace(options, c.option);
+        variants->Start(c.text);
+        c.committed = variants->Committed();
+        variants->Finish();
+        c.design.emplace(variants->Design());
+        Judge(c);
+    }
+    return s;
+}

@@ -1,0 +1,130 @@
+#include "sweep.h"
+
+#include <iostream>
+
+#include "decimal_range.h"
+#include "design_variant.h"
+#include "entry_rules.h"
+#include "field_choice.h"
+#include "record_output.h"
+#include "show_output.h"
+#include "subcommand_args.h"
+#include "value_text.h"
+
+const char* const kSweepUsage =
+    "Usage:\n"
+    "  quenlor-cli sweep --field F --from A --to B --step S [--json]\n"
+    "                    [--decimal-separator C] [--thousands-separator C]\n"
+    "                    [--device REV3201|DUZ3202|ZUZ3203|1|2|3]\n"
+    "                    [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
+    "\n"
+    "Enters the design of the design options once for each value A, A+S, A+2S, ...\n"
+    "up to B, with field F set to that value, each time from the start state, and\n"
+    "prints one row per value: the same design that `quenlor-cli` prints for those\n"
+    "options with --F set to the row's text.\n"
+    "\n"
+    "  F        vin, vled, vf, iled, rsense or l (or u_in, u_led, u_f, i_led,\n"
+    "           r_sense, Lin); its own design option may not be given too.\n"
+    "  A, B, S  numbers written with \".\"; the values are computed exactly in\n"
+    "           decimal (0.1 to 0.3 by 0.1 gives 0.1, 0.2, 0.3), B is included\n"
+    "           exactly when it falls on a step; at most 100000 values.\n"
+    "Each value is pasted as the shortest text that reads back to it (plain\n"
+    "decimals, such as 6.5, when they fit the field), with the decimal separator;\n"
+    "a value whose text does not fit the field's length is a usage error.\n"
+    "\n"
+    "Output: CSV with a header row (default), or with --json one JSON object a\n"
+    "line: {\"value\":..,\"text\":..,\"committed\":..,\"design\":{as quenlor-cli --json}}.\n"
+    "CSV columns: value, text (pasted), committed (the value after the field's exit\n"
+    "rule), device, the 25 design state quantities, the six entry texts, their\n"
+    "colours (u_in_colour, ...), the ten result label texts, their colours, and the\n"
+    "message lines joined with \" | \". Numbers always with \".\" and no grouping.\n"
+    "Exit status: 0 on success, 2 on a usage error.\n";
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "quenlor-cli sweep: " << message << " (see quenlor-cli sweep --help)\n";
+    return kUsageError;
+}
+
+struct TSweepValue {
+    double value;
+    std::string text;
+};
+
+}  // namespace
+
+int RunSweep(const std::vector<std::string>& args) {
+    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {"--field", "--from", "--to", "--step"}, {});
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const TCliOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << kSweepUsage;
+        return 0;
+    }
+    for (const char* name : {"--field", "--from", "--to", "--step"})
+        if (!parsed.values.count(name)) return Fail(std::string("option ") + name + " is missing");
+
+    const std::string& fieldName = parsed.values.at("--field");
+    const auto varied = DesignOptionByName(fieldName);
+    if (!varied) return Fail("unknown field '" + fieldName + "' (use vin, vled, vf, iled, rsense or l)");
+    const std::string optionName = "--" + std::string(kDesignOptions[*varied].option);
+    if (options.values[*varied]) return Fail(optionName + " cannot be given together with --field " + fieldName);
+
+    TDecimalRange range;
+    std::string error;
+    if (!range.Set(parsed.values.at("--from"), parsed.values.at("--to"), parsed.values.at("--step"), error))
+        return Fail(error);
+
+    // Every text is checked before anything is printed.
+    const TEntryField field = kDesignOptions[*varied].field;
+    const std::size_t maxLength = EntryFieldInfo(field).maxLength;
+    std::vector<TSweepValue> values;
+    values.reserve(range.Count());
+    for (std::size_t i = 0; i < range.Count(); ++i) {
+        const double value = range.ValueAt(i);
+        TValueText text = EntryTextForValue(value, options.format.decimalSeparator, maxLength);
+        if (!text.fits)
+            return Fail("the value " + JsonNumber(value) + " needs more than the " + std::to_string(maxLength) +
+                        " characters that " + std::string(EntryFieldName(field)) + " takes (shortest text '" +
+                        text.text + "')");
+        values.push_back({value, std::move(text.text)});
+    }
+
+    TDesignVariants variants(options, *varied);
+    std::string out;
+    if (!options.json) out = "value,text,committed," + DesignCsvHeader() + "\n";
+    std::string design;  // the row's design, reused while the design does not change
+    for (const TSweepValue& v : values) {
+        if (!variants.Start(v.text)) {
+            variants.Finish();
+            design.clear();
+            if (options.json) AppendDesignJson(design, variants.Design());
+            else AppendDesignCsv(design, variants.Design());
+        }
+        if (options.json) {
+            out += "{\"value\":" + JsonNumber(v.value) + ",\"text\":" + JsonString(v.text) +
+                   ",\"committed\":" + JsonNumber(variants.Committed()) + ",\"design\":";
+            out += design;
+            out += "}\n";
+        } else {
+            AppendCsvNumber(out, v.value);
+            out += ',';
+            AppendCsvField(out, v.text);
+            out += ',';
+            AppendCsvNumber(out, variants.Committed());
+            out += ',';
+            out += design;
+            out += '\n';
+        }
+        if (out.size() >= 1 << 16) {
+            std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+            out.clear();
+        }
+    }
+    std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+    std::cout.flush();
+    return 0;
+}
