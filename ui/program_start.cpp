@@ -50,6 +50,9 @@ TForm1* CreateMainWindow() {
 
 void ShowMainWindow(TForm1& form) {
     // Centred with truncation, 0 where the screen is smaller than the window.
+    // The native window is created first so that its frame counts where the
+    // platform knows it in advance.
+    form.winId();
     const QRect screen = form.screen()->geometry();
     const QSize outer = form.frameGeometry().size();
     form.move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),

@@ -1,0 +1,352 @@
+// The event semantics of the main window, driven by mouse clicks and key
+// strokes as a user gives them.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "form1.h"
+#include "recalculate.h"
+#include "session.h"
+#include "window_colours.h"
+#include "window_driver.h"
+
+namespace {
+
+TColour EntryColour(TEntryEdit* edit) { return *NamedColourOf(edit->palette().color(QPalette::Base)); }
+
+#define COMPARE_WITH_SESSION(session)                                                                \
+    do {                                                                                             \
+        const TObservedState window_ = ObserveWindow(*Form1);                                        \
+        const TObservedState headless_ = ObserveHeadless((session).View(), (session).State());       \
+        QVERIFY2(window_ == headless_, qPrintable(FirstDifference(window_, headless_)));             \
+    } while (false)
+
+}  // namespace
+
+class TEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { StartWindow(); }
+    void cleanup() { CloseWindow(); }
+
+    // Type 24 into u_in with REV3201 selected, then Tab.
+    void roadOfOneEvent() {
+        Click(Form1->u_in);  // leaves u_led: its exit rule and a pass
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TPassCounter passes(*Form1);
+        TypeText(QStringLiteral("2"));
+        QCOMPARE(DesignState.V_in, 2.0);
+        QCOMPARE(EntryColour(Form1->u_in), TColour::clRed);
+        TypeText(QStringLiteral("4"));
+        QCOMPARE(DesignState.V_in, 24.0);
+        QCOMPARE(EntryColour(Form1->u_in), TColour::clRed);
+        QCOMPARE(passes.Count(), 0);
+
+        Key(Qt::Key_Tab);
+        QCOMPARE(passes.Count(), 1);
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("20.00"));
+        QCOMPARE(DesignState.V_in, 20.0);
+        QCOMPARE(EntryColour(Form1->u_in), TColour::clFuchsia);
+        const QStringList lines = Form1->Memo1->Lines();
+        QVERIFY(lines.contains(QStringLiteral("For REV3201 V_in must be <= 20V!")));
+        QCOMPARE(lines.last(), QString::fromLatin1(kClosingLine));
+        QCOMPARE(FocusName(), QStringLiteral("Lin"));
+        QCOMPARE(Form1->Lin->selectedText(), Form1->Lin->text());  // entered after the pass
+
+        TDesignSession session;
+        session.Leave(TEntryField::u_led);
+        session.Type(TEntryField::u_in, "24");
+        session.Leave(TEntryField::u_in);
+        COMPARE_WITH_SESSION(session);
+    }
+
+    // Enter runs the pass only, with the quantity as typed; leaving applies
+    // the exit rule first.
+    void enterVersusLeaving_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("seenByEnter");
+        QTest::addColumn<double>("afterLeaving");
+        QTest::newRow("u_f 5") << "u_f" << "5" << 5.0 << 0.7;
+        QTest::newRow("u_led 25") << "u_led" << "25" << 25.0 << 20.0;
+        QTest::newRow("i_led emptied") << "i_led" << "" << 0.001 << 0.001;
+    }
+    void enterVersusLeaving() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, seenByEnter);
+        QFETCH(double, afterLeaving);
+        const TEntryField f = *EntryFieldByName(field.toStdString());
+        TEntryEdit* edit = Form1->Entry(f);
+        const double TDesignState::*quantity = f == TEntryField::u_f     ? &TDesignState::V_f
+                                               : f == TEntryField::u_led ? &TDesignState::V_led
+                                                                         : &TDesignState::I_led;
+        TDesignSession session;
+        if (f != TEntryField::u_led) {
+            Click(Form1->Memo1);  // leave u_led first
+            session.Leave(TEntryField::u_led);
+            Click(edit);
+        }
+        Key(Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty()) Key(Qt::Key_Delete);
+        else TypeText(typed);
+        session.Type(f, typed.toStdString());
+
+        TPassCounter passes(*Form1);
+        Key(Qt::Key_Return);
+        QCOMPARE(passes.Count(), 1);
+        QCOMPARE(FocusName(), field);
+        QCOMPARE(DesignState.*quantity, seenByEnter);
+        session.Enter(f);
+        COMPARE_WITH_SESSION(session);
+
+        // Keypad Enter and Ctrl+M are the same carriage return.
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+        Key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(passes.Count(), 3);
+        QCOMPARE(FocusName(), field);
+
+        Click(Form1->Memo1);
+        QCOMPARE(passes.Count(), 4);
+        QCOMPARE(DesignState.*quantity, afterLeaving);
+        session.Leave(f);
+        COMPARE_WITH_SESSION(session);
+    }
+
+    // Typing a letter, a minus sign, a comma with "." as separator or an
+    // out-of-range exponent empties the field at once; no pass runs.
+    void unparsableTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "1x" << "";
+        QTest::newRow("letter then digits") << "1x5" << "5";
+        QTest::newRow("minus") << "-" << "";
+        QTest::newRow("comma") << "1,5" << "5";
+        QTest::newRow("1e400") << "1e400" << "";  // 1e40 still parses; 1e400 overflows
+    }
+    void unparsableTyping() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Click(Form1->Memo1);
+        Click(Form1->Lin);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TPassCounter passes(*Form1);
+        TypeText(typed);
+        QCOMPARE(Form1->Lin->text(), shown);
+        QCOMPARE(passes.Count(), 0);
+        QCOMPARE(DesignState.L, shown.isEmpty() ? 0.0 : shown.toDouble());
+    }
+
+    void typingLimitBindsOnlyTheUser() {
+        Click(Form1->u_in);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("1234567"));
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("123456"));
+        // A paste is cut to fit.
+        Click(Form1->u_f);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("1.2345"));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->u_f->text(), QStringLiteral("1.23"));
+        // The program's 7-character text for 150 µH is shown whole ...
+        Click(Form1->Lin);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("150"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(Form1->Lin->text(), QStringLiteral("150.000"));
+        // ... refuses more typing, and can still be shortened.
+        Click(Form1->Lin);
+        Key(Qt::Key_End);
+        TypeText(QStringLiteral("1"));
+        QCOMPARE(Form1->Lin->text(), QStringLiteral("150.000"));
+        Key(Qt::Key_Backspace);
+        QCOMPARE(Form1->Lin->text(), QStringLiteral("150.00"));
+    }
+
+    void tabCycles() {
+        const QStringList forward{"i_led", "r_sense", "u_in", "Lin", "RadioButton1", "EndeButton", "u_led"};
+        for (const QString& expected : forward) {
+            Key(Qt::Key_Tab);
+            QCOMPARE(FocusName(), expected);
+        }
+        QStringList backward = forward;
+        std::reverse(backward.begin(), backward.end());
+        backward.removeFirst();
+        backward.append(QStringLiteral("u_led"));
+        for (const QString& expected : backward) {
+            Key(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(FocusName(), expected);
+        }
+        // Tabbing out of a field runs its exit rule and one pass.
+        TPassCounter passes(*Form1);
+        Key(Qt::Key_Tab);
+        QCOMPARE(passes.Count(), 1);
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(passes.Count(), 2);
+    }
+
+    void clickFocusOnlyControls() {
+        TPassCounter passes(*Form1);
+        Click(Form1->u_f);
+        QCOMPARE(FocusName(), QStringLiteral("u_f"));
+        QCOMPARE(passes.Count(), 1);  // u_led left
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("3"));
+        Key(Qt::Key_Tab);  // leaving u_f by Tab replaces a V_f above 2
+        QCOMPARE(passes.Count(), 2);
+        QCOMPARE(Form1->u_f->text(), QStringLiteral("0.70"));
+        // Labels, the picture and the frame take no focus and run nothing.
+        const QString focus = FocusName();
+        for (const char* name : {"Label10", "Image1", "r_sense_calc", "StaticText4"}) {
+            Click(Form1->findChild<QWidget*>(QString::fromLatin1(name)));
+            QCOMPARE(FocusName(), focus);
+        }
+        Click(Form1->findChild<QWidget*>(QStringLiteral("RadioGroup1")), QPoint(150, 5));  // its caption
+        QCOMPARE(FocusName(), focus);
+        Click(Form1->findChild<QWidget*>(QStringLiteral("Bevel1")), QPoint(3, 3));  // its frame line
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(passes.Count(), 2);
+        Click(Form1->Memo1);
+        QCOMPARE(FocusName(), QStringLiteral("Memo1"));
+        // The message window refuses typing but copies its text.
+        const QStringList lines = Form1->Memo1->Lines();
+        TypeText(QStringLiteral("abc"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Form1->Memo1->Lines(), lines);
+        QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+    }
+
+    // Leaving for another application or opening a popup is no exit.
+    void noExitOutsideTheWindow() {
+        Click(Form1->u_in);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("15"));
+        TPassCounter passes(*Form1);
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(FocusName(), QStringLiteral("u_in"));
+        QCOMPARE(passes.Count(), 0);
+
+        QTimer::singleShot(50, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        });
+        const QPoint inField = Form1->u_in->mapTo(Form1, Form1->u_in->rect().center());
+        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, inField);
+        QTest::qWait(100);
+        QCOMPARE(passes.Count(), 0);
+        QCOMPARE(FocusName(), QStringLiteral("u_in"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(passes.Count(), 1);
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("15.00"));
+    }
+
+    // A click on a device button moves the focus at the press (the field
+    // left runs its exit rule and a pass), and selects at the release
+    // (SelectDevice and a second pass).
+    void deviceByClick() {
+        Click(Form1->Memo1);
+        Click(Form1->u_in);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("30"));
+        TPassCounter passes(*Form1);
+        Press(Form1->RadioButton3);
+        QCOMPARE(passes.Count(), 1);
+        QCOMPARE(DesignState.device, 1);
+        QCOMPARE(DesignState.V_in, 20.0);
+        QVERIFY(Form1->Memo1->Lines().contains(QStringLiteral("For REV3201 V_in must be <= 20V!")));
+        Release(Form1->RadioButton3);
+        QCOMPARE(passes.Count(), 2);
+        QCOMPARE(DesignState.device, 3);
+        QVERIFY(Form1->RadioButton3->isChecked() && !Form1->RadioButton1->isChecked());
+
+        TDesignSession session;
+        session.Leave(TEntryField::u_led);
+        session.Type(TEntryField::u_in, "30");
+        session.Leave(TEntryField::u_in);
+        session.PickDevice(3);
+        COMPARE_WITH_SESSION(session);
+
+        // The Tab stop moved with the selection.
+        Click(Form1->Lin);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("RadioButton3"));
+        // A click on the selected button runs nothing.
+        const int before = passes.Count();
+        Click(Form1->RadioButton3);
+        QCOMPARE(passes.Count(), before);
+    }
+
+    void deviceByArrowKeys() {
+        Click(Form1->RadioButton1);  // from u_led: its exit and one pass, no device handler
+        TPassCounter passes(*Form1);
+        Key(Qt::Key_Down);
+        QCOMPARE(FocusName(), QStringLiteral("RadioButton2"));
+        QVERIFY(Form1->RadioButton2->isChecked());
+        QCOMPARE(DesignState.device, 2);
+        QCOMPARE(passes.Count(), 1);
+        Key(Qt::Key_Up);
+        QCOMPARE(FocusName(), QStringLiteral("RadioButton1"));
+        QCOMPARE(DesignState.device, 1);
+        QCOMPARE(passes.Count(), 2);
+        // Space on the selected button and focusing it run nothing.
+        Key(Qt::Key_Space);
+        QCOMPARE(passes.Count(), 2);
+    }
+
+    void endButton_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("passesBeforeClose");
+        QTest::newRow("click from an edited field") << "click" << 1;
+        QTest::newRow("Alt+E from an edited field") << "alt+e" << 0;
+        QTest::newRow("Space on the focused button") << "space" << 1;
+        QTest::newRow("Enter on the focused button") << "enter" << 1;
+        QTest::newRow("E on a device button") << "e on device" << 1;
+    }
+    void endButton() {
+        QFETCH(QString, how);
+        QFETCH(int, passesBeforeClose);
+        Click(Form1->Memo1);
+        Click(Form1->u_in);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("50"));
+        TPassCounter passes(*Form1);
+        if (how == "click") {
+            Click(Form1->EndeButton);
+        } else if (how == "alt+e") {
+            Key(Qt::Key_E, Qt::AltModifier);
+        } else if (how == "e on device") {
+            Click(Form1->RadioButton1);
+            Key(Qt::Key_E);
+        } else {
+            Key(Qt::Key_Tab);  // u_in -> Lin
+            Key(Qt::Key_Tab);  // -> RadioButton1
+            Key(Qt::Key_Tab);  // -> EndeButton
+            QCOMPARE(FocusName(), QStringLiteral("EndeButton"));
+            Key(how == "space" ? Qt::Key_Space : Qt::Key_Return);
+            passesBeforeClose += 1;  // leaving Lin by Tab
+        }
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(passes.Count(), passesBeforeClose);
+    }
+
+    void eAloneInAFieldTypes() {
+        TPassCounter passes(*Form1);
+        TypeText(QStringLiteral("e"));
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->u_led->text(), QString());
+        QCOMPARE(passes.Count(), 0);
+    }
+};
+
+QTEST_MAIN(TEventsTest)
+#include "events_test.moc"

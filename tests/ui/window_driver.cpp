@@ -1,0 +1,145 @@
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "form1.h"
+#include "program_start.h"
+#include "window_colours.h"
+
+namespace {
+
+std::string ColourText(const QColor& colour) {
+    const auto named = NamedColourOf(colour);
+    return named ? std::string(ColourName(*named)) : colour.name().toStdString();
+}
+
+std::vector<double> Quantities(const TDesignState& s) {
+    return {s.V_in, s.V_led, s.V_f, s.I_led, s.R_sense, s.L, s.V_in_min, s.V_in_max, s.f_max,
+            s.V_sense_high, s.V_sense_low, s.R_switch, s.V_sense, s.V_hyst, s.V_switch, s.R_sense_calc,
+            s.L_min, s.f_sw, s.T_sw, s.duty, s.I_led_pp, s.I_sense_peak, s.I_led_real, s.T_r, s.T_f};
+}
+
+QWindow* FormWindow() { return Form1->windowHandle(); }
+
+QPoint CentreInForm(QWidget* control) { return control->mapTo(Form1, control->rect().center()); }
+
+}  // namespace
+
+TObservedState ObserveWindow(const TForm1& form) {
+    TObservedState o;
+    for (TEntryField f : kEntryFields) {
+        o.entryTexts[IndexOf(f)] = form.Entry(f)->text().toStdString();
+        o.entryColours[IndexOf(f)] = ColourText(form.Entry(f)->palette().color(QPalette::Base));
+    }
+    for (TResultLabel l : kResultLabels) {
+        o.labelTexts[IndexOf(l)] = form.Result(l)->text().toStdString();
+        o.labelColours[IndexOf(l)] = ColourText(form.Result(l)->palette().color(QPalette::Window));
+    }
+    for (const QString& line : form.Memo1->Lines()) o.messages.push_back(line.toStdString());
+    o.quantities = Quantities(DesignState);
+    o.device = DesignState.device;
+    return o;
+}
+
+TObservedState ObserveHeadless(const THeadlessView& view, const TDesignState& state) {
+    TObservedState o;
+    for (TEntryField f : kEntryFields) {
+        o.entryTexts[IndexOf(f)] = view.EntryText(f);
+        o.entryColours[IndexOf(f)] = ColourName(view.EntryColour(f));
+    }
+    for (TResultLabel l : kResultLabels) {
+        o.labelTexts[IndexOf(l)] = view.LabelText(l);
+        o.labelColours[IndexOf(l)] = ColourName(view.LabelColour(l));
+    }
+    o.messages = view.Messages();
+    o.quantities = Quantities(state);
+    o.device = state.device;
+    return o;
+}
+
+QString FirstDifference(const TObservedState& w, const TObservedState& h) {
+    auto differ = [](const char* what, auto name, const std::string& a, const std::string& b) {
+        return QStringLiteral("%1 %2: window '%3', headless '%4'")
+            .arg(QLatin1String(what), QString::fromUtf8(name.data(), name.size()), QString::fromStdString(a),
+                 QString::fromStdString(b));
+    };
+    for (TEntryField f : kEntryFields) {
+        if (w.entryTexts[IndexOf(f)] != h.entryTexts[IndexOf(f)])
+            return differ("text of", EntryFieldName(f), w.entryTexts[IndexOf(f)], h.entryTexts[IndexOf(f)]);
+        if (w.entryColours[IndexOf(f)] != h.entryColours[IndexOf(f)])
+            return differ("colour of", EntryFieldName(f), w.entryColours[IndexOf(f)], h.entryColours[IndexOf(f)]);
+    }
+    for (TResultLabel l : kResultLabels) {
+        if (w.labelTexts[IndexOf(l)] != h.labelTexts[IndexOf(l)])
+            return differ("text of", ResultLabelName(l), w.labelTexts[IndexOf(l)], h.labelTexts[IndexOf(l)]);
+        if (w.labelColours[IndexOf(l)] != h.labelColours[IndexOf(l)])
+            return differ("colour of", ResultLabelName(l), w.labelColours[IndexOf(l)], h.labelColours[IndexOf(l)]);
+    }
+    if (w.messages != h.messages) {
+        auto join = [](const std::vector<std::string>& lines) {
+            std::string all;
+            for (const std::string& line : lines) all += line + " | ";
+            return all;
+        };
+        return differ("messages", std::string_view(""), join(w.messages), join(h.messages));
+    }
+    for (std::size_t k = 0; k < w.quantities.size(); ++k)
+        if (w.quantities[k] != h.quantities[k])
+            return QStringLiteral("design quantity #%1: window %2, headless %3")
+                .arg(k)
+                .arg(w.quantities[k], 0, 'g', 17)
+                .arg(h.quantities[k], 0, 'g', 17);
+    if (w.device != h.device) return QStringLiteral("device: window %1, headless %2").arg(w.device).arg(h.device);
+    return {};
+}
+
+TForm1* StartWindow(const QLocale& locale) {
+    static bool prepared = false;
+    if (!prepared) {
+        PrepareApplication(*qApp);
+        prepared = true;
+    }
+    QLocale::setDefault(locale);
+    DesignState = TDesignState{};
+    CreateMainWindow();
+    ShowMainWindow(*Form1);
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1)) qWarning("the main window did not become active");
+    return Form1;
+}
+
+void CloseWindow() {
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void Click(QWidget* control) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
+void Click(QWidget* control, QPoint at) {
+    QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, control->mapTo(Form1, at));
+}
+void Press(QWidget* control) { QTest::mousePress(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
+void Release(QWidget* control) { QTest::mouseRelease(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
+
+void Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(FormWindow(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void TypeText(const QString& text) {
+    for (QChar c : text) {
+        const Qt::Key key = c.unicode() < 128 ? static_cast<Qt::Key>(QTest::asciiToKey(c.toLatin1())) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, FormWindow(), key, QString(c), Qt::NoModifier);
+    }
+}
+
+TPassCounter::TPassCounter(TForm1& form) : count_(std::make_shared<int>(0)) {
+    QObject::connect(form.Memo1, &QPlainTextEdit::textChanged, form.Memo1, [count = count_, memo = form.Memo1] {
+        if (memo->document()->isEmpty()) ++*count;
+    });
+}
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
