@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-
-#include "show_output.h"
-#include "state_fields.h"
+#include <cstring>
 
 void AppendCsvField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool quote = false;
+    for (char c : text) quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
+    if (!quote) {
         out += text;
         return;
     }
@@ -28,23 +28,75 @@ void AppendCsvNumber(std::string& out, double value) {
     }
 }
 
-std::string DesignCsvHeader() {
-    std::string out = "device";
-    for (const TStateField& field : kStateFields) out += "," + std::string(field.name);
-    for (TEntryField field : kEntryFields) out += "," + std::string(EntryFieldName(field));
-    for (TEntryField field : kEntryFields) out += "," + std::string(EntryFieldName(field)) + "_colour";
-    for (TResultLabel label : kResultLabels) out += "," + std::string(ResultLabelName(label));
-    for (TResultLabel label : kResultLabels) out += "," + std::string(ResultLabelName(label)) + "_colour";
-    return out + ",messages";
+void AppendJsonNumber(std::string& out, double value) {
+    if (std::isfinite(value)) AppendCsvNumber(out, value);
+    else out += std::isnan(value) ? "\"nan\"" : value > 0 ? "\"inf\"" : "\"-inf\"";
 }
 
-void AppendDesignCsv(std::string& out, const TDesignRecord& design) {
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    out += "\\u00";
+                    out += kHex[u >> 4];
+                    out += kHex[u & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string DesignCsvHeader() {
+    std::string out = "device";
+    auto column = [&out](std::string_view name, std::string_view suffix = {}) {
+        out += ',';
+        out += name;
+        out += suffix;
+    };
+    for (const TStateField& field : kStateFields) column(field.name);
+    for (TEntryField field : kEntryFields) column(EntryFieldName(field));
+    for (TEntryField field : kEntryFields) column(EntryFieldName(field), "_colour");
+    for (TResultLabel label : kResultLabels) column(ResultLabelName(label));
+    for (TResultLabel label : kResultLabels) column(ResultLabelName(label), "_colour");
+    column("messages");
+    return out;
+}
+
+std::string_view TDesignWriter::NumberText(std::size_t column, double value, bool json) {
+    TNumberText& kept = (json ? json_ : csv_)[column];
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (kept.size == 0 || kept.bits != bits) {
+        std::string text;
+        if (json) AppendJsonNumber(text, value);
+        else AppendCsvNumber(text, value);
+        std::memcpy(kept.text, text.data(), text.size());  // at most 24 characters
+        kept.size = static_cast<std::uint8_t>(text.size());
+        kept.bits = bits;
+    }
+    return {kept.text, kept.size};
+}
+
+void TDesignWriter::AppendCsv(std::string& out, const TDesignRecord& design) {
     const TDesignState& state = design.State();
     const TRecordView& view = design.View();
     out += std::to_string(state.device);
-    for (const TStateField& field : kStateFields) {
+    for (std::size_t k = 0; k < kStateFields.size(); ++k) {
         out += ',';
-        AppendCsvNumber(out, state.*field.member);
+        out += NumberText(k, state.*kStateFields[k].member, false);
     }
     for (TEntryField field : kEntryFields) {
         out += ',';
@@ -71,43 +123,40 @@ void AppendDesignCsv(std::string& out, const TDesignRecord& design) {
     AppendCsvField(out, joined);
 }
 
-namespace {
-
-void AppendTextAndColour(std::string& out, std::string_view name, const std::string& text, TColour colour) {
-    out += JsonString(name);
-    out += ":{\"text\":";
-    out += JsonString(text);
-    out += ",\"colour\":";
-    out += JsonString(ColourName(colour));
-    out += '}';
-}
-
-}  // namespace
-
-void AppendDesignJson(std::string& out, const TDesignRecord& design) {
+void TDesignWriter::AppendJson(std::string& out, const TDesignRecord& design) {
     const TDesignState& state = design.State();
     const TRecordView& view = design.View();
-    out += "{\"device\":" + std::to_string(state.device) + ",\"entries\":{";
+    auto textAndColour = [&out](std::string_view name, const std::string& text, TColour colour) {
+        AppendJsonString(out, name);
+        out += ":{\"text\":";
+        AppendJsonString(out, text);
+        out += ",\"colour\":";
+        AppendJsonString(out, ColourName(colour));
+        out += '}';
+    };
+    out += "{\"device\":";
+    out += std::to_string(state.device);
+    out += ",\"entries\":{";
     for (TEntryField field : kEntryFields) {
         if (field != kEntryFields.front()) out += ',';
-        AppendTextAndColour(out, EntryFieldName(field), view.Entry(field), view.EntryColour(field));
+        textAndColour(EntryFieldName(field), view.Entry(field), view.EntryColour(field));
     }
     out += "},\"labels\":{";
     for (TResultLabel label : kResultLabels) {
         if (label != kResultLabels.front()) out += ',';
-        AppendTextAndColour(out, ResultLabelName(label), view.LabelText(label), view.LabelColour(label));
+        textAndColour(ResultLabelName(label), view.LabelText(label), view.LabelColour(label));
     }
     out += "},\"messages\":[";
     for (std::size_t i = 0; i < view.Messages().size(); ++i) {
         if (i > 0) out += ',';
-        out += JsonString(view.Messages()[i]);
+        AppendJsonString(out, view.Messages()[i]);
     }
     out += "],\"state\":{";
-    for (const TStateField& field : kStateFields) {
-        if (&field != &kStateFields.front()) out += ',';
-        out += JsonString(field.name);
+    for (std::size_t k = 0; k < kStateFields.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendJsonString(out, kStateFields[k].name);
         out += ':';
-        out += JsonNumber(state.*field.member);
+        out += NumberText(k, state.*kStateFields[k].member, true);
     }
     out += "}}";
 }

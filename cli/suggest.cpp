@@ -9,7 +9,6 @@
 #include "number_text.h"
 #include "record_output.h"
 #include "result_texts.h"
-#include "show_output.h"
 #include "subcommand_args.h"
 #include "suggest_candidates.h"
 #include "text_table.h"
@@ -116,6 +115,7 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
 std::string CsvOutput(const TSuggestion& s) {
     const std::string designHeader = DesignCsvHeader();
     const std::size_t designCommas = std::count(designHeader.begin(), designHeader.end(), ',');
+    TDesignWriter writer;
     std::string out = "field,value,text,series,position,enterable,committed,corrected,flagged,notes," +
                       designHeader + "\n";
     for (const TCandidate& c : s.candidates) {
@@ -134,35 +134,54 @@ std::string CsvOutput(const TSuggestion& s) {
         out += c.flagged ? ",true," : ",false,";
         AppendCsvField(out, Joined(c.notes, " | "));
         out += ',';
-        if (c.design) AppendDesignCsv(out, *c.design);
+        if (c.design) writer.AppendCsv(out, *c.design);
         else out.append(designCommas, ',');
         out += '\n';
     }
     return out;
 }
 
+std::string JsonNumberText(double value) {
+    std::string out;
+    AppendJsonNumber(out, value);
+    return out;
+}
+
+std::string JsonText(std::string_view text) {
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
+}
+
 std::string JsonList(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (const std::string& item : items) out += (out.size() > 1 ? "," : "") + JsonString(item);
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ',';
+        AppendJsonString(out, item);
+    }
     return out + "]";
 }
 
+std::string JsonBool(bool value) { return value ? "true" : "false"; }
+
 std::string JsonOutput(const TSuggestion& s) {
-    std::string out = "{\"R_sense_calc\":" + JsonNumber(s.targets.R_sense_calc) +
-                      ",\"L_min\":" + JsonNumber(s.targets.L_min) + ",\"L_f_max\":" + JsonNumber(s.targets.L_f_max) +
-                      ",\"f_max\":" + JsonNumber(s.targets.f_max) + ",\"design\":";
-    AppendDesignJson(out, s.design);
+    TDesignWriter writer;
+    std::string out = "{\"R_sense_calc\":" + JsonNumberText(s.targets.R_sense_calc) +
+                      ",\"L_min\":" + JsonNumberText(s.targets.L_min) +
+                      ",\"L_f_max\":" + JsonNumberText(s.targets.L_f_max) +
+                      ",\"f_max\":" + JsonNumberText(s.targets.f_max) + ",\"design\":";
+    writer.AppendJson(out, s.design);
     out += ",\"candidates\":[";
     for (const TCandidate& c : s.candidates) {
         if (&c != &s.candidates.front()) out += ',';
-        out += "{\"field\":" + JsonString(EntryFieldName(kDesignOptions[c.option].field)) +
-               ",\"value\":" + JsonNumber(c.value) + ",\"text\":" + JsonString(c.text) +
-               ",\"series\":" + JsonList(c.series) + ",\"position\":" + JsonList(c.positions) +
-               ",\"enterable\":" + (c.enterable ? "true" : "false");
-        if (c.design) out += ",\"committed\":" + JsonNumber(c.committed);
-        out += std::string(",\"corrected\":") + (c.corrected ? "true" : "false") +
-               ",\"flagged\":" + (c.flagged ? "true" : "false") + ",\"notes\":" + JsonList(c.notes) + ",\"design\":";
-        if (c.design) AppendDesignJson(out, *c.design);
+        out += "{\"field\":" + JsonText(EntryFieldName(kDesignOptions[c.option].field));
+        out += ",\"value\":" + JsonNumberText(c.value) + ",\"text\":" + JsonText(c.text);
+        out += ",\"series\":" + JsonList(c.series) + ",\"position\":" + JsonList(c.positions);
+        out += ",\"enterable\":" + JsonBool(c.enterable);
+        if (c.design) out += ",\"committed\":" + JsonNumberText(c.committed);
+        out += ",\"corrected\":" + JsonBool(c.corrected) + ",\"flagged\":" + JsonBool(c.flagged);
+        out += ",\"notes\":" + JsonList(c.notes) + ",\"design\":";
+        if (c.design) writer.AppendJson(out, *c.design);
         else out += "null";
         out += '}';
     }

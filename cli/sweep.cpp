@@ -3,12 +3,11 @@
 #include <iostream>
 
 #include "decimal_range.h"
-#include "design_variant.h"
 #include "entry_rules.h"
 #include "field_choice.h"
-#include "record_output.h"
 #include "show_output.h"
 #include "subcommand_args.h"
+#include "sweep_rows.h"
 #include "value_text.h"
 
 const char* const kSweepUsage =
@@ -49,11 +48,6 @@ int Fail(const std::string& message) {
     return kUsageError;
 }
 
-struct TSweepValue {
-    double value;
-    std::string text;
-};
-
 }  // namespace
 
 int RunSweep(const std::vector<std::string>& args) {
@@ -93,38 +87,6 @@ int RunSweep(const std::vector<std::string>& args) {
         values.push_back({value, std::move(text.text)});
     }
 
-    TDesignVariants variants(options, *varied);
-    std::string out;
-    if (!options.json) out = "value,text,committed," + DesignCsvHeader() + "\n";
-    std::string design;  // the row's design, reused while the design does not change
-    for (const TSweepValue& v : values) {
-        if (!variants.Start(v.text)) {
-            variants.Finish();
-            design.clear();
-            if (options.json) AppendDesignJson(design, variants.Design());
-            else AppendDesignCsv(design, variants.Design());
-        }
-        if (options.json) {
-            out += "{\"value\":" + JsonNumber(v.value) + ",\"text\":" + JsonString(v.text) +
-                   ",\"committed\":" + JsonNumber(variants.Committed()) + ",\"design\":";
-            out += design;
-            out += "}\n";
-        } else {
-            AppendCsvNumber(out, v.value);
-            out += ',';
-            AppendCsvField(out, v.text);
-            out += ',';
-            AppendCsvNumber(out, variants.Committed());
-            out += ',';
-            out += design;
-            out += '\n';
-        }
-        if (out.size() >= 1 << 16) {
-            std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
-            out.clear();
-        }
-    }
-    std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
-    std::cout.flush();
+    WriteSweepRows(options, *varied, values, std::cout);
     return 0;
 }

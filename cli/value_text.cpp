@@ -69,7 +69,10 @@ std::string ExponentText(const TDigits& d, std::string_view separator, int befor
         out += d.digits.substr(before);
     }
     const int exponent = d.point - before;
-    if (exponent != 0) out += "e" + std::to_string(exponent);
+    if (exponent != 0) {
+        out += 'e';
+        out += std::to_string(exponent);
+    }
     return out;
 }
 
