@@ -10,7 +10,9 @@ const char* const kUsage =
     "  quenlor-cli [--json] [--decimal-separator C] [--thousands-separator C]\n"
     "              [--device REV3201|DUZ3202|ZUZ3203|1|2|3]\n"
     "              [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
-    "  quenlor-cli --help\n"
+    "  quenlor-cli sweep --field F --from A --to B --step S [design options] [--json]\n"
+    "  quenlor-cli suggest [design options] [--json | --csv]\n"
+    "  quenlor-cli --help | sweep --help | suggest --help\n"
     "\n"
     "Starts from the window's start state (REV3201, the start design) and either\n"
     "replays a session script or enters the given design: each given value is\n"
@@ -27,6 +29,10 @@ const char* const kUsage =
     "  show               print the current state\n"
     "FIELD is u_in, u_led, u_f, i_led, r_sense or Lin; in TEXT, \\t is a tab and\n"
     "\\\\ a backslash. A final show is printed unless the script ends with one.\n"
+    "\n"
+    "sweep enters the design once for each value of field F from A to B by S and\n"
+    "prints one row per value (CSV, or JSON lines with --json); suggest proposes\n"
+    "E24/E96 sense resistors and E6/E12 inductors and shows what each gives.\n"
     "Exit status: 0 on success, 2 on a usage error or a bad script line.\n";
 
 namespace {
