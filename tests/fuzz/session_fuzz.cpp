@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (command == nullptr) continue;  // skipped or not a valid line
         step.passRan = RunsPass(*command, session);
         step.anyPassRan = step.anyPassRan || step.passRan;
+        step.edited.reset();
+        if (command->verb == TScriptVerb::Type || command->verb == TScriptVerb::Paste) step.edited = command->field;
         Perform(session, *command);
 
         std::string broken = BrokenSessionRule(session, step);

@@ -8,6 +8,7 @@
 #include "recalculate.h"
 #include "result_texts.h"
 #include "state_fields.h"
+#include "utf8.h"
 
 namespace {
 
@@ -59,6 +60,35 @@ std::string CheckEntryTextsParse(const TDesignSession& session) {
     return {};
 }
 
+// After typing or pasting: the text fits the field, and the quantity is
+// the text's value (0 for an empty text) with the change rule's correction.
+std::string CheckEdited(const TDesignSession& session, TEntryField field) {
+    const TEntryFieldInfo& info = EntryFieldInfo(field);
+    const std::string& text = session.View().EntryText(field);
+    if (CodePointCount(text) > static_cast<std::size_t>(info.maxLength))
+        return "the text is longer than the field allows: " + Named(EntryFieldName(field), text);
+    const TParsedNumber parsed = ParseNumber(text, session.View().NumberFormat().decimalSeparator);
+    double want = parsed.ok ? parsed.value : 0.0;
+    switch (field) {
+        case TEntryField::u_led:
+        case TEntryField::u_f:
+            if (want < 0) want = 0;
+            break;
+        case TEntryField::i_led:
+            if (want < 0.001) want = 0.001;
+            break;
+        case TEntryField::Lin:
+            if (want < 0) want = 1.0;
+            break;
+        default: break;
+    }
+    const double got = session.State().*info.quantity;
+    if (got != want)
+        return "after an edit the quantity " + std::to_string(got) + " is not the value of " +
+               Named(EntryFieldName(field), text);
+    return {};
+}
+
 // After a pass: each entry field shows its quantity in the field's mask
 // (Lin also in the mask "0" above 99999), each label its quantity.
 std::string CheckAfterPass(const TDesignSession& session) {
@@ -95,6 +125,7 @@ std::string BrokenSessionRule(const TDesignSession& session, const TStepContext&
     if (!(s.I_led >= 0.001)) return "I_led " + std::to_string(s.I_led) + " is below 0.001";
     if (step.anyPassRan && (session.View().Messages().empty() || session.View().Messages().back() != kClosingLine))
         return "the message window does not end with the closing line";
+    if (step.edited) return CheckEdited(session, *step.edited);
     if (step.passRan) return CheckAfterPass(session);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The rules a session holds by construction, checked after every action.
 
+#include <optional>
 #include <string>
 
 #include "session.h"
@@ -9,6 +10,7 @@
 struct TStepContext {
     bool passRan = false;      // this action ran the recalculation pass
     bool anyPassRan = false;   // some action so far ran it
+    std::optional<TEntryField> edited;  // the field typed or pasted into
 };
 
 // The first broken rule, or an empty text when all hold.
