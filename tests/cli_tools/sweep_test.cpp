@@ -134,6 +134,20 @@ TEST_P(SweepRows, EachCsvRowHoldsTheDesignsQuantitiesTextsAndLines) {
 INSTANTIATE_TEST_SUITE_P(Ranges, SweepRows, testing::ValuesIn(kSweeps),
                          [](const testing::TestParamInfo<TSweepCase>& info) { return info.param.name; });
 
+TEST(SweepRowsInBlocks, ComeInOrderAcrossTheBlocksSharedOverCores) {
+    // Large sweeps are worked in blocks of 4096 rows per core.
+    const TSweepCase c{"Large", "l", "1", "10000", "1", {"--device", "3", "--vin", "30"}, 10000};
+    const TCliRun sweep = RunCli(SweepArgs(c, false));
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const std::vector<TCsvRow> rows = ReadCsv(sweep.out);
+    ASSERT_EQ(rows.size(), c.rows + 1);
+    for (std::size_t r = 1; r <= c.rows; ++r) ASSERT_EQ(rows[r][1], std::to_string(r));
+    for (std::size_t r : {1, 2048, 2049, 4096, 4097, 8192, 8193, 9999, 10000}) {
+        const std::vector<std::string> design(rows[r].begin() + 3, rows[r].end());
+        EXPECT_EQ(design, ExpectedDesignCells(c, rows[r][1])) << "row " << r;
+    }
+}
+
 // Values, texts and committed inputs of the rows, checked by hand.
 struct TValuesCase {
     std::vector<std::string> args;  // after "sweep"
