@@ -54,10 +54,17 @@ replay() {
 # The stored session scripts through the headless command built with the
 # sanitizers: no report, and no "nan" or "inf" anywhere in its output.
 replay_scripts_in_command() {
-    local failed=0 f out
+    local failed=0 f out separator separators
     for f in "$fuzz"/regressions/session/* "$fuzz"/corpus/session/*; do
-        [ -f "$f" ] && head -c 8 "$f" | grep -q '^#script' || continue
-        if ! out=$("$build/cli/quenlor-cli" --json --script "$f" 2>&1); then
+        [ -f "$f" ] && head -c 7 "$f" | grep -q '^#script' || continue
+        # "#script ," names the decimal separator; the grouping one goes with it.
+        separator=$(head -n 1 "$f" | tr -d '\r' | cut -s -d ' ' -f 2)
+        case "$separator" in
+            ,) separators=(--decimal-separator , --thousands-separator .) ;;
+            ٫) separators=(--decimal-separator ٫ --thousands-separator ٬) ;;
+            *) separators=() ;;
+        esac
+        if ! out=$("$build/cli/quenlor-cli" "${separators[@]}" --json --script "$f" 2>&1); then
             echo "fuzz.sh: quenlor-cli failed on $f:" >&2; echo "$out" >&2; failed=1; continue
         fi
         if echo "$out" | sed 's/clInfoBk//g' | grep -qiE 'nan|inf'; then

@@ -29,12 +29,6 @@ bool Flag(const char* name) {
     return value != nullptr && *value != '\0' && *value != '0';
 }
 
-std::string Script(const TSessionInput& input, std::size_t upTo) {
-    std::string out = "# decimal separator '" + Escaped(input.format.decimalSeparator) + "'\n";
-    for (std::size_t i = 0; i <= upTo && i < input.lines.size(); ++i) out += Escaped(input.lines[i]) + "\n";
-    return out;
-}
-
 std::string NonFiniteState(const TDesignState& s) {
     for (const TStateField& field : kStateFields)
         if (!std::isfinite(s.*field.member)) return std::string(field.name) + " is not finite";
@@ -57,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool strict = Flag("QUENLOR_FUZZ_STRICT");
 
     const TSessionInput input = DecodeSessionInput(data, size);
-    if (print) std::fprintf(stderr, "--- session\n%s", Script(input, input.lines.size()).c_str());
+    if (print) std::fprintf(stderr, "--- session\n%s", ScriptText(input, input.lines.size()).c_str());
 
     TDesignSession session(input.format);
     TStepContext step;
@@ -77,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!broken.empty()) broken = "shows a value that is not finite: " + broken;
             else broken = NonFiniteState(session.State());
         }
-        if (!broken.empty()) Finding(broken + "\nafter the last line of this script:\n" + Script(input, i));
+        if (!broken.empty()) Finding(broken + "\nafter the last line of this script:\n" + ScriptText(input, i));
     }
     return 0;
 }

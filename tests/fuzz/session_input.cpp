@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kScriptMark = "#script\n";
+constexpr std::string_view kScriptMark = "#script";
 constexpr std::size_t kMostActions = 48;
 
 constexpr std::array<std::string_view, 6> kFields{"u_in", "u_led", "u_f", "i_led", "r_sense", "Lin"};
@@ -77,11 +77,28 @@ std::vector<std::string> ScriptLines(std::string_view script) {
 
 }  // namespace
 
+std::string ScriptText(const TSessionInput& input, std::size_t upTo) {
+    std::string out(kScriptMark);
+    if (input.format.decimalSeparator != ".") out += " " + input.format.decimalSeparator;
+    out += '\n';
+    // The lines are script lines already, escapes and all.
+    for (std::size_t i = 0; i <= upTo && i < input.lines.size(); ++i) out += input.lines[i] + '\n';
+    return out;
+}
+
 TSessionInput DecodeSessionInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     TSessionInput session;
     if (bytes.starts_with(kScriptMark)) {
-        session.lines = ScriptLines(bytes.substr(kScriptMark.size()));
+        std::vector<std::string> lines = ScriptLines(bytes);
+        std::string_view header = lines.front();
+        if (header.ends_with('\r')) header.remove_suffix(1);
+        header.remove_prefix(kScriptMark.size());
+        if (header.starts_with(' '))
+            for (const TNumberFormat& format : kFormats)
+                if (header.substr(1) == format.decimalSeparator) session.format = format;
+        lines.erase(lines.begin());
+        session.lines = std::move(lines);
         return session;
     }
 
