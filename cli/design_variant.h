@@ -4,11 +4,15 @@
 // vin, l, vf), with one field's text replaced by a variant. Each variant
 // gives exactly what a fresh start with those options gives: the actions
 // before the varied field are the same for every variant, so they run once
-// and each variant carries on from a copy of their result.
+// and each variant carries on from a copy of their result. The design that
+// follows from a design does not depend on anything else, so a variant
+// whose design at some stage equals that of the previous variant ends the
+// same way, and the rest of its work is skipped.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design_record.h"
 #include "options.h"
@@ -20,23 +24,29 @@ public:
 
     TEntryField Field() const { return kDesignOptions[varied_].field; }
 
-    // Pastes text into the varied field and applies its exit rule. Returns
-    // true when the design then equals that of the previous variant, so
-    // that Finish would give the same result (the caller may reuse it).
-    bool Start(std::string_view text);
+    // Enters text into the varied field: paste, leave, then the actions
+    // after the varied field. Returns true when the design comes out equal
+    // to that of the previous variant, which is then known without the
+    // rest of the work: Design() is not brought up to date, and the caller
+    // reuses what it made of the previous design.
+    bool Enter(std::string_view text);
     // The varied quantity as the exit rule committed it.
     double Committed() const { return committed_; }
-    // The recalculation of the leave and the actions after the varied field.
-    void Finish();
-    // After Finish: the design as the window shows it.
+    // After Enter returned false: the design as the window shows it.
     const TDesignRecord& Design() const { return current_; }
 
 private:
+    // Whether the design at this stage of Enter equals that of the variant
+    // before at the same stage; keeps it for the next variant if not.
+    bool SameAsBefore(std::size_t stage);
+
     const TCliOptions& options_;
     std::size_t varied_;
-    TDesignRecord before_;   // after the actions before the varied field
+    TDesignRecord before_;  // after the actions before the varied field
     TDesignRecord current_;
-    std::optional<TDesignRecord> previousStart_;
+    // By stage: the design of an earlier variant whose result was that of
+    // the previous variant (so an equal design gives that result again).
+    std::vector<std::optional<TDesignRecord>> stages_;
     double committed_ = 0;
 };
 

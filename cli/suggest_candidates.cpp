@@ -105,7 +105,6 @@ TSuggestion Suggest(const TCliOptions& options) {
     s.targets = TargetsOf(computed.State());
     s.candidates = CandidatesFor(s.targets);
 
-    std::optional<TDesignVariants> resistors, inductors;
     for (TCandidate& c : s.candidates) {
         const TEntryField field = kDesignOptions[c.option].field;
         const std::size_t maxLength = EntryFieldInfo(field).maxLength;
@@ -117,12 +116,10 @@ TSuggestion Suggest(const TCliOptions& options) {
                               std::string(EntryFieldName(field)) + " takes");
             continue;
         }
-        auto& variants = c.option == kRSenseOption ? resistors : inductors;
-        if (!variants) variants.emplace(options, c.option);
-        variants->Start(c.text);
-        c.committed = variants->Committed();
-        variants->Finish();
-        c.design.emplace(variants->Design());
+        TDesignVariants variants(options, c.option);  // fresh, so Enter computes the design
+        variants.Enter(c.text);
+        c.committed = variants.Committed();
+        c.design.emplace(variants.Design());
         Judge(c);
     }
     return s;

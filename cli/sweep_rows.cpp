@@ -20,10 +20,8 @@ public:
     void Write(const TSweepValue* begin, const TSweepValue* end, std::string& out) {
         out.clear();
         for (const TSweepValue* v = begin; v != end; ++v) {
-            // A design equal to the previous one after the exit rule gives
-            // the same row: its text is kept.
-            if (!variants_.Start(v->text)) {
-                variants_.Finish();
+            // A variant that ends as the previous one keeps its text.
+            if (!variants_.Enter(v->text)) {
                 design_.clear();
                 if (json_) writer_.AppendJson(design_, variants_.Design());
                 else writer_.AppendCsv(design_, variants_.Design());

@@ -8,6 +8,7 @@
 #include "csv_reader.h"
 #include "json_reader.h"
 #include "session.h"
+#include "session_script.h"
 #include "state_fields.h"
 
 namespace {
@@ -50,6 +51,8 @@ const TSweepCase kSweeps[] = {
     {"SenseResistor", "rsense", "0", "0.5", "0.025", {"--iled", "0.9", "--vf", "0"}, 21},
     {"CurrentDecimalComma", "iled", "0", "1.3", "0.1", {"--decimal-separator", ",", "--vin", "15"}, 14},
     {"DiodeDownwards", "vf", "2.5", "-0.5", "-0.25", {"--rsense", "0.3"}, 13},
+    // Above 37 V every value ends as 37 V after the first pass, before --l and --vf.
+    {"SupplyClampedBeforeLaterOptions", "vin", "34", "45", "0.5", {"--device", "2", "--l", "22", "--vf", "0.4"}, 23},
 };
 
 TEST_P(SweepRows, EachJsonRowIsTheSingleDesign) {
@@ -91,7 +94,7 @@ std::vector<std::string> ExpectedDesignCells(const TSweepCase& c, const std::str
         {"--vled", TEntryField::u_led}, {"--iled", TEntryField::i_led}, {"--rsense", TEntryField::r_sense},
         {"--vin", TEntryField::u_in},   {"--l", TEntryField::Lin},      {"--vf", TEntryField::u_f}};
     for (std::size_t i = 0; i + 1 < args.size(); i += 2)
-        if (args[i] == "--device") session.PickDevice(args[i + 1] == "3" ? 3 : args[i + 1] == "DUZ3202" ? 2 : 1);
+        if (args[i] == "--device") session.PickDevice(*DeviceByName(args[i + 1]));
     for (const auto& [option, field] : order) {
         for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
             if (args[i] != option) continue;
