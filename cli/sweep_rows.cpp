@@ -19,6 +19,8 @@ public:
 
     void Write(const TSweepValue* begin, const TSweepValue* end, std::string& out) {
         out.clear();
+        // Room for the block at the size of the last row, so that it is not copied as it grows.
+        out.reserve(static_cast<std::size_t>(end - begin) * (design_.size() + 64));
         for (const TSweepValue* v = begin; v != end; ++v) {
             // A variant that ends as the previous one keeps its text.
             if (!variants_.Enter(v->text)) {
