@@ -14,7 +14,7 @@ QString FirstInstalled(std::initializer_list<const char*> families) {
     return last;
 }
 
-QString FamilyOf(TFontFace face) {
+QString ResolveFamily(TFontFace face) {
     switch (face) {
         case TFontFace::Arial:
             // Liberation Sans has Arial's advance widths, so captions keep their sizes.
@@ -25,6 +25,13 @@ QString FamilyOf(TFontFace face) {
             break;
     }
     return FirstInstalled({"MS Sans Serif", "Liberation Sans"});
+}
+
+// Asking the font database is slow; each face is resolved once.
+const QString& FamilyOf(TFontFace face) {
+    static const QString families[] = {ResolveFamily(TFontFace::WindowFont), ResolveFamily(TFontFace::Arial),
+                                       ResolveFamily(TFontFace::ArialRounded)};
+    return families[static_cast<int>(face)];
 }
 
 }  // namespace
