@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -311,6 +312,7 @@ private slots:
         QTest::newRow("Space on the focused button") << "space" << 1;
         QTest::newRow("Enter on the focused button") << "enter" << 1;
         QTest::newRow("E on a device button") << "e on device" << 1;
+        QTest::newRow("close box from an edited field") << "close box" << 0;
     }
     void endButton() {
         QFETCH(QString, how);
@@ -322,6 +324,10 @@ private slots:
         TPassCounter passes(*Form1);
         if (how == "click") {
             Click(Form1->EndeButton);
+        } else if (how == "close box") {
+            // What the window system sends when the user clicks the close box.
+            QCloseEvent close;
+            QApplication::sendEvent(Form1->windowHandle(), &close);
         } else if (how == "alt+e") {
             Key(Qt::Key_E, Qt::AltModifier);
         } else if (how == "e on device") {
