@@ -8,7 +8,6 @@
 #include "show_output.h"
 #include "subcommand_args.h"
 #include "sweep_rows.h"
-#include "value_text.h"
 
 const char* const kSweepUsage =
     "Usage:\n"
@@ -75,18 +74,14 @@ int RunSweep(const std::vector<std::string>& args) {
     // Every text is checked before anything is printed.
     const TEntryField field = kDesignOptions[*varied].field;
     const std::size_t maxLength = EntryFieldInfo(field).maxLength;
-    std::vector<TSweepValue> values;
-    values.reserve(range.Count());
-    for (std::size_t i = 0; i < range.Count(); ++i) {
-        const double value = range.ValueAt(i);
-        TValueText text = EntryTextForValue(value, options.format.decimalSeparator, maxLength);
-        if (!text.fits)
-            return Fail("the value " + JsonNumber(value) + " needs more than the " + std::to_string(maxLength) +
-                        " characters that " + std::string(EntryFieldName(field)) + " takes (shortest text '" +
-                        text.text + "')");
-        values.push_back({value, std::move(text.text)});
+    const TSweepValues values = MakeSweepValues(range, options.format.decimalSeparator, maxLength);
+    if (values.firstTooLong < values.values.size()) {
+        const TSweepValue& v = values.values[values.firstTooLong];
+        return Fail("the value " + JsonNumber(v.value) + " needs more than the " + std::to_string(maxLength) +
+                    " characters that " + std::string(EntryFieldName(field)) + " takes (shortest text '" + v.text +
+                    "')");
     }
 
-    WriteSweepRows(options, *varied, values, std::cout);
+    WriteSweepRows(options, *varied, values.values, std::cout);
     return 0;
 }

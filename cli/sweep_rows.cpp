@@ -8,10 +8,6 @@
 
 namespace {
 
-// Below this many rows one thread does it all.
-constexpr std::size_t kRowsPerBlock = 4096;
-constexpr unsigned kMaxThreads = 4;
-
 class TSweepWorker {
 public:
     TSweepWorker(const TCliOptions& options, std::size_t variedIndex)
@@ -63,8 +59,7 @@ private:
 void WriteSweepRows(const TCliOptions& options, std::size_t variedIndex, const std::vector<TSweepValue>& values,
                     std::ostream& out) {
     if (!options.json) out << "value,text,committed," << DesignCsvHeader() << '\n';
-    const unsigned cores = std::max(1u, std::min(kMaxThreads, std::thread::hardware_concurrency()));
-    const std::size_t threads = values.size() >= 2 * kRowsPerBlock ? cores : 1;
+    const std::size_t threads = SweepThreadCount(values.size());
 
     std::vector<TSweepWorker> workers;
     workers.reserve(threads);

@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "options.h"
-
-struct TSweepValue {
-    double value;
-    std::string text;  // as pasted into the field
-};
+#include "sweep_values.h"
 
 // Writes the header (CSV) and one row per value. Large sweeps are shared
 // out over the processor's cores; the rows come out in order.

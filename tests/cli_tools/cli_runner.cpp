@@ -23,8 +23,12 @@ TCliRun RunCli(const std::vector<std::string>& args) {
     const int errFile = mkstemp(errPath);
     if (errFile >= 0) close(errFile);
     std::string command = ShellQuoted(QUENLOR_CLI_PATH);
-    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
-    command += " 2>" + ShellQuoted(errPath);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += ShellQuoted(arg);
+    }
+    command += " 2>";
+    command += ShellQuoted(errPath);
 
     TCliRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
