@@ -11,7 +11,7 @@
 
 const char* const kSweepUsage =
     "Usage:\n"
-    "  quenlor-cli sweep --field F --from A --to B --step S [--json]\n"
+    "  quenlor-cli sweep --field F --from A --to B --step S [--csv | --json]\n"
     "                    [--decimal-separator C] [--thousands-separator C]\n"
     "                    [--device REV3201|DUZ3202|ZUZ3203|1|2|3]\n"
     "                    [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
@@ -30,7 +30,7 @@ const char* const kSweepUsage =
     "decimals, such as 6.5, when they fit the field), with the decimal separator;\n"
     "a value whose text does not fit the field's length is a usage error.\n"
     "\n"
-    "Output: CSV with a header row (default), or with --json one JSON object a\n"
+    "Output: CSV with a header row (default, --csv), or with --json one JSON object a\n"
     "line: {\"value\":..,\"text\":..,\"committed\":..,\"design\":{as quenlor-cli --json}}.\n"
     "CSV columns: value, text (pasted), committed (the value after the field's exit\n"
     "rule), device, the 25 design state quantities, the six entry texts, their\n"
@@ -50,13 +50,14 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunSweep(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {"--field", "--from", "--to", "--step"}, {});
+    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {"--field", "--from", "--to", "--step"}, {"--csv"});
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& options = parsed.options;
     if (options.help) {
         std::cout << kSweepUsage;
         return 0;
     }
+    if (options.json && parsed.flags.count("--csv")) return Fail("--csv and --json exclude each other");
     for (const char* name : {"--field", "--from", "--to", "--step"})
         if (!parsed.values.count(name)) return Fail(std::string("option ") + name + " is missing");
 

@@ -41,6 +41,7 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
         {Sweep({"--field", "vin", "--vled", "123456"}), "longer than the 5 characters that u_led takes"},
         {Sweep({"--field", "vin", "--device", "4"}), "unknown device '4'"},
         {Sweep({"--field"}, false), "option --field needs a value"},
+        {Sweep({"--field", "vin", "--csv", "--json"}), "--csv and --json exclude each other"},
         {{"suggest", "--csv", "--json"}, "--csv and --json exclude each other"},
         {{"suggest", "--device", "ZUZ"}, "unknown device 'ZUZ'"},
         {{"suggest", "--csv=yes"}, "option --csv takes no value"},
