@@ -21,7 +21,7 @@ time_one() {
     printf '%-58s best of %d: %.3f s\n' "$label" "$runs" "$best"
 }
 
-# The example shape, 100,000 values: the exit rule of u_in keeps two
+# A supply sweep of 100,000 values after two design options: the exit rule of u_in keeps two
 # decimals, so runs of 100 values give the same design (computed once).
 time_one "vin 0..9.9999 by 0.0001, CSV" --field vin --from 0 --to 9.9999 --step 0.0001 \
     --device REV3201 --vled 6.8 --iled 0.7
