@@ -115,12 +115,19 @@ void TDesignWriter::AppendCsv(std::string& out, const TDesignRecord& design) {
         out += ColourName(view.LabelColour(label));
     }
     out += ',';
-    std::string joined;
-    for (const std::string& line : view.Messages()) {
-        if (!joined.empty()) joined += " | ";
-        joined += line;
+    // The lines joined with " | " as one field, written in place.
+    bool quote = false;
+    for (const std::string& line : view.Messages())
+        quote = quote || line.find_first_of(",\"\r\n") != std::string::npos;
+    if (quote) out += '"';
+    for (std::size_t i = 0; i < view.Messages().size(); ++i) {
+        if (i > 0) out += " | ";
+        for (char c : view.Messages()[i]) {
+            if (c == '"') out += '"';
+            out += c;
+        }
     }
-    AppendCsvField(out, joined);
+    if (quote) out += '"';
 }
 
 void TDesignWriter::AppendJson(std::string& out, const TDesignRecord& design) {
