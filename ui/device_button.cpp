@@ -1,10 +1,38 @@
 #include "device_button.h"
 
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+// The gap between circle and caption of the layout's radio buttons, which
+// is narrower than Qt's; the captions then fit the layout's widths.
+class TDeviceButtonStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing) return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 TDeviceButton::TDeviceButton(QWidget* parent) : QRadioButton(parent) {
+    auto* style = new TDeviceButtonStyle;
+    style->setParent(this);
+    setStyle(style);
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool selected) { SelectionChanged(selected); });
+}
+
+void TDeviceButton::FitCaption() {
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int captionEnd = contents.left() + fontMetrics().horizontalAdvance(text());
+    if (captionEnd > width()) resize(captionEnd, height());
 }
 
 void TDeviceButton::SelectAtCreation() {

@@ -11,6 +11,10 @@ class TDeviceButton final : public QRadioButton {
 public:
     explicit TDeviceButton(QWidget* parent);
 
+    // Widens the button, left and top fixed, where the substitute font
+    // makes its caption longer than the laid-out width.
+    void FitCaption();
+
     // Selected by the layout: no handler runs.
     void SelectAtCreation();
 

@@ -115,6 +115,7 @@ void TForm1::CreateControls() {
             control->setAccessibleDescription(QString::fromUtf8(spec.hint));
         }
         if (auto* label = dynamic_cast<TFittedLabel*>(control)) label->ShowText(QString::fromUtf8(spec.caption));
+        if (auto* button = dynamic_cast<TDeviceButton*>(control)) button->FitCaption();
     }
     for (TEntryField field : kEntryFields)
         entries_[IndexOf(field)] = findChild<TEntryEdit*>(QString::fromLatin1(EntryFieldName(field).data()));

@@ -41,8 +41,7 @@ QFont WindowFont(const TFontSpec& spec) {
     font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
-    // The window is laid out in whole pixels; fractional glyph positions would
-    // let captions grow past the widths of the layout.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // Hinting is left to Qt: it drops it on scaled screens, so that text
+    // scales with the window as one and captions keep their relative widths.
     return font;
 }

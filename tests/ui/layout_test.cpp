@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 
@@ -76,6 +77,11 @@ private slots:
                 QCOMPARE(w->height(), spec.geometry.height());
                 const int textWidth = QFontMetrics(w->font()).horizontalAdvance(CaptionOf(w));
                 QVERIFY2(w->width() >= textWidth, qPrintable(name));
+            } else if (spec.kind == TControlKind::DeviceButton) {
+                // Widened only as far as a longer caption needs (checked below).
+                QCOMPARE(w->pos(), spec.geometry.topLeft());
+                QCOMPARE(w->height(), spec.geometry.height());
+                QVERIFY(w->width() >= spec.geometry.width() && w->width() <= spec.geometry.width() + 4);
             } else {
                 QVERIFY2(w->geometry() == spec.geometry, qPrintable(name));
             }
@@ -90,6 +96,15 @@ private slots:
             QCOMPARE(w->font().pixelSize(), spec.font.pixelSize);
             QCOMPARE(w->font().bold(), spec.font.bold);
             QCOMPARE(w->font().italic(), spec.font.italic);
+        }
+        // The device buttons' captions are not clipped.
+        for (TDeviceButton* button : {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            const int textEnd = contents.left() + QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(textEnd <= button->width(), qPrintable(QStringLiteral("%1 ends at %2").arg(button->objectName()).arg(textEnd)));
         }
         // Created in the layout's order, so later controls lie above earlier ones.
         const QObjectList children = Form1->children();
