@@ -4,7 +4,7 @@
 
 namespace {
 
-TDesignRecord EnterBefore(const TCliOptions& options, std::size_t end) {
+TDesignSession EnterBefore(const TCliOptions& options, std::size_t end) {
     TDesignSession session(options.format);
     if (options.device) session.PickDevice(*options.device);
     for (std::size_t k = 0; k < end; ++k) {
@@ -12,12 +12,12 @@ TDesignRecord EnterBefore(const TCliOptions& options, std::size_t end) {
         session.Paste(kDesignOptions[k].field, *options.values[k]);
         session.Leave(kDesignOptions[k].field);
     }
-    return TDesignRecord(session);
+    return session;
 }
 
 }  // namespace
 
-TDesignRecord EnterDesign(const TCliOptions& options) { return EnterBefore(options, kDesignOptions.size()); }
+TDesignSession EnterDesign(const TCliOptions& options) { return EnterBefore(options, kDesignOptions.size()); }
 
 TDesignVariants::TDesignVariants(const TCliOptions& options, std::size_t variedIndex)
     : options_(options), varied_(variedIndex), before_(EnterBefore(options, variedIndex)), current_(before_) {}
@@ -41,7 +41,7 @@ bool TDesignVariants::Enter(std::string_view text) {
 
 bool TDesignVariants::SameAsBefore(std::size_t stage) {
     if (stages_.size() <= stage) stages_.resize(stage + 1);
-    std::optional<TDesignRecord>& kept = stages_[stage];
+    std::optional<TDesignSession>& kept = stages_[stage];
     if (kept && *kept == current_) return true;
     if (kept) *kept = current_;
     else kept.emplace(current_);

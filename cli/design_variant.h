@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design_record.h"
+#include "session.h"
 #include "options.h"
 
 class TDesignVariants {
@@ -33,7 +33,7 @@ public:
     // The varied quantity as the exit rule committed it.
     double Committed() const { return committed_; }
     // After Enter returned false: the design as the window shows it.
-    const TDesignRecord& Design() const { return current_; }
+    const TDesignSession& Design() const { return current_; }
 
 private:
     // Whether the design at this stage of Enter equals that of the variant
@@ -42,13 +42,13 @@ private:
 
     const TCliOptions& options_;
     std::size_t varied_;
-    TDesignRecord before_;  // after the actions before the varied field
-    TDesignRecord current_;
+    TDesignSession before_;  // after the actions before the varied field
+    TDesignSession current_;
     // By stage: the design of an earlier variant whose result was that of
     // the previous variant (so an equal design gives that result again).
-    std::vector<std::optional<TDesignRecord>> stages_;
+    std::vector<std::optional<TDesignSession>> stages_;
     double committed_ = 0;
 };
 
 // The design options alone, from a fresh session (no variant).
-TDesignRecord EnterDesign(const TCliOptions& options);
+TDesignSession EnterDesign(const TCliOptions& options);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design_variant.h"
 #include "options.h"
 #include "session.h"
 #include "session_script.h"
@@ -58,14 +59,7 @@ int RunScript(const TCliOptions& o) {
 }
 
 int RunDesign(const TCliOptions& o) {
-    TDesignSession session(o.format);
-    if (o.device) session.PickDevice(*o.device);
-    for (std::size_t k = 0; k < kDesignOptions.size(); ++k) {
-        if (!o.values[k]) continue;
-        session.Paste(kDesignOptions[k].field, *o.values[k]);
-        session.Leave(kDesignOptions[k].field);
-    }
-    Show(session, o.json);
+    Show(EnterDesign(o), o.json);
     return 0;
 }
 

@@ -90,9 +90,9 @@ std::string_view TDesignWriter::NumberText(std::size_t column, double value, boo
     return {kept.text, kept.size};
 }
 
-void TDesignWriter::AppendCsv(std::string& out, const TDesignRecord& design) {
+void TDesignWriter::AppendCsv(std::string& out, const TDesignSession& design) {
     const TDesignState& state = design.State();
-    const TRecordView& view = design.View();
+    const THeadlessView& view = design.View();
     out += std::to_string(state.device);
     for (std::size_t k = 0; k < kStateFields.size(); ++k) {
         out += ',';
@@ -100,7 +100,7 @@ void TDesignWriter::AppendCsv(std::string& out, const TDesignRecord& design) {
     }
     for (TEntryField field : kEntryFields) {
         out += ',';
-        AppendCsvField(out, view.Entry(field));
+        AppendCsvField(out, view.CurrentEntryText(field));
     }
     for (TEntryField field : kEntryFields) {
         out += ',';
@@ -130,9 +130,9 @@ void TDesignWriter::AppendCsv(std::string& out, const TDesignRecord& design) {
     if (quote) out += '"';
 }
 
-void TDesignWriter::AppendJson(std::string& out, const TDesignRecord& design) {
+void TDesignWriter::AppendJson(std::string& out, const TDesignSession& design) {
     const TDesignState& state = design.State();
-    const TRecordView& view = design.View();
+    const THeadlessView& view = design.View();
     auto textAndColour = [&out](std::string_view name, const std::string& text, TColour colour) {
         AppendJsonString(out, name);
         out += ":{\"text\":";
@@ -146,7 +146,7 @@ void TDesignWriter::AppendJson(std::string& out, const TDesignRecord& design) {
     out += ",\"entries\":{";
     for (TEntryField field : kEntryFields) {
         if (field != kEntryFields.front()) out += ',';
-        textAndColour(EntryFieldName(field), view.Entry(field), view.EntryColour(field));
+        textAndColour(EntryFieldName(field), view.CurrentEntryText(field), view.EntryColour(field));
     }
     out += "},\"labels\":{";
     for (TResultLabel label : kResultLabels) {

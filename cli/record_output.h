@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "design_record.h"
+#include "session.h"
 #include "state_fields.h"
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
@@ -30,9 +30,9 @@ std::string DesignCsvHeader();
 // while its value does not change.
 class TDesignWriter {
 public:
-    void AppendCsv(std::string& out, const TDesignRecord& design);
+    void AppendCsv(std::string& out, const TDesignSession& design);
     // The object of `quenlor-cli --json` for this design.
-    void AppendJson(std::string& out, const TDesignRecord& design);
+    void AppendJson(std::string& out, const TDesignSession& design);
 
 private:
     struct TNumberText {

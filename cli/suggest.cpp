@@ -72,9 +72,9 @@ std::string Verdict(const TCandidate& c) {
 }
 
 std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
-    const TRecordView& view = s.design.View();
+    const THeadlessView& view = s.design.View();
     std::string out = "Design: " + std::string(ProfileOf(s.design.State().device).name) +
-                      ", R_sense " + view.Entry(TEntryField::r_sense) + " Ohm, L " + view.Entry(TEntryField::Lin) +
+                      ", R_sense " + view.CurrentEntryText(TEntryField::r_sense) + " Ohm, L " + view.CurrentEntryText(TEntryField::Lin) +
                       " \u00b5H\n";
     out += "  R_sense_calc " + TargetText(s.targets.R_sense_calc, " Ohm", format) + ", L_min " +
            TargetText(s.targets.L_min, " \u00b5H", format) + ", L for f_max (" +
@@ -89,8 +89,8 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
             if ((kDesignOptions[c.option].field == TEntryField::r_sense) != resistors) continue;
             TTableRow row{c.text, Joined(c.series, " "), Joined(c.positions, ", ")};
             if (c.design) {
-                const TRecordView& v = c.design->View();
-                row.insert(row.end(), {v.Entry(kDesignOptions[c.option].field), v.LabelText(TResultLabel::i_led_real),
+                const THeadlessView& v = c.design->View();
+                row.insert(row.end(), {v.CurrentEntryText(kDesignOptions[c.option].field), v.LabelText(TResultLabel::i_led_real),
                                        v.LabelText(TResultLabel::i_sense_peak), v.LabelText(TResultLabel::f_rev3201),
                                        v.LabelText(TResultLabel::PWM_duty)});
             } else {

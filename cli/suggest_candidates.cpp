@@ -66,12 +66,12 @@ std::vector<TCandidate> CandidatesFor(const TSuggestTargets& t) {
 // What the program would correct or flag in the design with the candidate.
 void Judge(TCandidate& c) {
     const TDesignState& state = c.design->State();
-    const TRecordView& view = c.design->View();
+    const THeadlessView& view = c.design->View();
     const TEntryField field = kDesignOptions[c.option].field;
     const double final = state.*EntryFieldInfo(field).quantity;
     if (final != c.value) {
         c.corrected = true;
-        c.notes.push_back(std::string(EntryFieldName(field)) + " ends as " + view.Entry(field));
+        c.notes.push_back(std::string(EntryFieldName(field)) + " ends as " + view.CurrentEntryText(field));
     }
     for (const std::string& line : view.Messages()) {
         if (line == kClosingLine) continue;
@@ -100,7 +100,7 @@ TSuggestion Suggest(const TCliOptions& options) {
     // Enter would run.
     bool passRan = options.device && *options.device != TDesignState{}.device;
     for (const auto& value : options.values) passRan = passRan || value.has_value();
-    TDesignRecord computed = s.design;
+    TDesignSession computed = s.design;
     if (!passRan) computed.Recalculate();
     s.targets = TargetsOf(computed.State());
     s.candidates = CandidatesFor(s.targets);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design_record.h"
+#include "session.h"
 #include "options.h"
 
 struct TSuggestTargets {
@@ -26,7 +26,7 @@ struct TCandidate {
     std::string text;                    // as pasted into the field
     bool enterable = false;              // text fits the field's MaxLength
     // When enterable: the design with the candidate entered.
-    std::optional<TDesignRecord> design;
+    std::optional<TDesignSession> design;
     double committed = 0;    // the quantity after the field's exit rule
     bool corrected = false;  // the design ends with another value than the candidate
     bool flagged = false;    // message lines besides the closing one, or coloured fields
@@ -34,7 +34,7 @@ struct TCandidate {
 };
 
 struct TSuggestion {
-    TDesignRecord design;  // the design options alone
+    TDesignSession design;  // the design options alone
     TSuggestTargets targets;
     std::vector<TCandidate> candidates;  // sense resistors, then inductors, each by value
 };

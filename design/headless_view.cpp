@@ -22,3 +22,21 @@ void THeadlessView::WriteEntryText(TEntryField field, const std::string& text) {
     current = text;
     ApplyChangeRule(state_, *this, field);
 }
+
+THeadlessView::THeadlessView(TDesignState& state, const THeadlessView& other) : state_(state) { CopyShowing(other); }
+
+void THeadlessView::CopyShowing(const THeadlessView& other) {
+    format_ = other.format_;
+    entryTexts_ = other.entryTexts_;
+    entryColours_ = other.entryColours_;
+    labelTexts_ = other.labelTexts_;
+    labelColours_ = other.labelColours_;
+    messages_ = other.messages_;
+}
+
+bool THeadlessView::SameShowing(const THeadlessView& other) const {
+    return entryTexts_ == other.entryTexts_ && entryColours_ == other.entryColours_ &&
+           labelTexts_ == other.labelTexts_ && labelColours_ == other.labelColours_ && messages_ == other.messages_ &&
+           format_.decimalSeparator == other.format_.decimalSeparator &&
+           format_.thousandsSeparator == other.format_.thousandsSeparator;
+}

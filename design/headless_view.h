@@ -15,6 +15,14 @@ public:
     // the two start lines in the message window, and the start texts
     // written into the entry fields (running their change rules on state).
     THeadlessView(TDesignState& state, TNumberFormat format);
+    // A copy of what other shows, whose writes run change rules on state.
+    THeadlessView(TDesignState& state, const THeadlessView& other);
+    THeadlessView(const THeadlessView&) = delete;
+    THeadlessView& operator=(const THeadlessView&) = delete;
+
+    // Takes over other's texts, colours, lines and separators (not its state).
+    void CopyShowing(const THeadlessView& other);
+    bool SameShowing(const THeadlessView& other) const;
 
     void ClearMessages() override { messages_.clear(); }
     void AddMessage(const std::string& line) override { messages_.push_back(line); }
@@ -25,6 +33,7 @@ public:
     void SetLabelColour(TResultLabel label, TColour colour) override { labelColours_[IndexOf(label)] = colour; }
     const TNumberFormat& NumberFormat() const override { return format_; }
 
+    const std::string& CurrentEntryText(TEntryField field) const { return entryTexts_[IndexOf(field)]; }
     TColour EntryColour(TEntryField field) const { return entryColours_[IndexOf(field)]; }
     const std::string& LabelText(TResultLabel label) const { return labelTexts_[IndexOf(label)]; }
     TColour LabelColour(TResultLabel label) const { return labelColours_[IndexOf(label)]; }

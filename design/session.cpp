@@ -1,7 +1,10 @@
 #include "session.h"
 
+#include <cstring>
+
 #include "entry_rules.h"
 #include "recalculate.h"
+#include "state_fields.h"
 #include "utf8.h"
 
 TDesignSession::TDesignSession(TNumberFormat format) : view_(state_, std::move(format)) {}
@@ -29,15 +32,32 @@ void TDesignSession::Paste(TEntryField field, std::string_view text) {
     view_.WriteEntryText(field, std::string(CutToCodePoints(text, EntryFieldInfo(field).maxLength)));
 }
 
-void TDesignSession::Leave(TEntryField field) {
-    ApplyExitRule(state_, view_, field);
-    Recalculate(state_, view_);
-}
+void TDesignSession::ApplyExit(TEntryField field) { ApplyExitRule(state_, view_, field); }
 
-void TDesignSession::Enter(TEntryField) { Recalculate(state_, view_); }
+void TDesignSession::Recalculate() { ::Recalculate(state_, view_); }
+
+void TDesignSession::Enter(TEntryField) { Recalculate(); }
 
 void TDesignSession::PickDevice(std::int32_t device) {
     if (device == state_.device) return;
     SelectDevice(state_, device);
-    Recalculate(state_, view_);
+    Recalculate();
+}
+
+TDesignSession::TDesignSession(const TDesignSession& other) : state_(other.state_), view_(state_, other.view_) {}
+
+TDesignSession& TDesignSession::operator=(const TDesignSession& other) {
+    state_ = other.state_;
+    view_.CopyShowing(other.view_);
+    return *this;
+}
+
+// The comparison below must see every field of the design state.
+static_assert(sizeof(TDesignState) == sizeof(double) * (kStateFields.size() + 1));
+
+bool TDesignSession::operator==(const TDesignSession& other) const {
+    if (state_.device != other.state_.device) return false;
+    for (const TStateField& field : kStateFields)
+        if (std::memcmp(&(state_.*field.member), &(other.state_.*field.member), sizeof(double)) != 0) return false;
+    return view_.SameShowing(other.view_);
 }

@@ -13,8 +13,12 @@
 class TDesignSession {
 public:
     explicit TDesignSession(TNumberFormat format = {});
-    TDesignSession(const TDesignSession&) = delete;
-    TDesignSession& operator=(const TDesignSession&) = delete;
+    // Copies carry on independently from the same design and window.
+    TDesignSession(const TDesignSession& other);
+    TDesignSession& operator=(const TDesignSession& other);
+    // Same design state (bit for bit) and the same texts, colours and lines:
+    // whatever follows is then the same too.
+    bool operator==(const TDesignSession& other) const;
 
     // Selects the whole text and types text one character (code point) at
     // a time; a character that would exceed the field's MaxLength is
@@ -23,7 +27,13 @@ public:
     // Selects the whole text and pastes text, cut to MaxLength characters.
     void Paste(TEntryField field, std::string_view text);
     // Leaving the field: its exit rule, then the recalculation pass.
-    void Leave(TEntryField field);
+    void Leave(TEntryField field) {
+        ApplyExit(field);
+        Recalculate();
+    }
+    // The two halves of leaving a field, for tools that look in between.
+    void ApplyExit(TEntryField field);
+    void Recalculate();
     // Enter in the field: the recalculation pass only.
     void Enter(TEntryField field);
     // Picking a device button: SelectDevice and the pass, unless it is the selected one.
