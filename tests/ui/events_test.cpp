@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -343,6 +344,32 @@ private slots:
         }
         QVERIFY(!Form1->isVisible());
         QCOMPARE(passes.Count(), passesBeforeClose);
+    }
+
+    // A longer result caption widens its label to the right; the message
+    // window shows its newest line.
+    void resultLabelsAndMessagesFollowTheirText() {
+        QLabel* frequency = Form1->Result(TResultLabel::f_rev3201);
+        const QRect before = frequency->geometry();
+        TypeText(QStringLiteral("0"));  // V_led 0: two extra lines
+        Key(Qt::Key_Tab);
+        Click(Form1->u_f);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("0"));  // V_f 0: one more
+        Click(Form1->Lin);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("1"));
+        Key(Qt::Key_Return);
+        QVERIFY(frequency->text().size() > QStringLiteral("500 kHz").size());
+        QCOMPARE(frequency->pos(), before.topLeft());
+        QCOMPARE(frequency->height(), before.height());
+        QCOMPARE(frequency->width(), frequency->fontMetrics().horizontalAdvance(frequency->text()));
+        QVERIFY(frequency->width() > before.width());
+
+        QVERIFY(Form1->Memo1->Lines().size() >= 4);
+        const QScrollBar* bar = Form1->Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void eAloneInAFieldTypes() {
