@@ -41,6 +41,14 @@ bool IsOneCharacter(const std::string& text) { return IsValidUtf8(text) && CodeP
 
 }  // namespace
 
+std::optional<std::string> SplitInlineValue(std::string& argument) {
+    const auto eq = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || eq == std::string::npos) return std::nullopt;
+    std::string value = argument.substr(eq + 1);
+    argument.erase(eq);
+    return value;
+}
+
 TOptionsResult ParseOptions(const std::vector<std::string>& args) {
     TOptionsResult result;
     TCliOptions& o = result.options;
@@ -51,11 +59,7 @@ TOptionsResult ParseOptions(const std::vector<std::string>& args) {
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name.erase(eq);
-        }
+        const std::optional<std::string> inlineValue = SplitInlineValue(name);
         auto value = [&]() -> std::optional<std::string> {
             if (inlineValue) return inlineValue;
             if (i + 1 < args.size()) return args[++i];

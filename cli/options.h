@@ -40,4 +40,8 @@ struct TOptionsResult {
 
 TOptionsResult ParseOptions(const std::vector<std::string>& args);
 
+// Splits an option written "--name=value" into its name (left in argument)
+// and its value; any other argument stays whole and has no inline value.
+std::optional<std::string> SplitInlineValue(std::string& argument);
+
 extern const char* const kUsage;

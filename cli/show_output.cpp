@@ -1,76 +1,13 @@
 #include "show_output.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 
-#include "state_fields.h"
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonNumber(double value) {
-    if (std::isnan(value)) return "\"nan\"";
-    if (std::isinf(value)) return value > 0 ? "\"inf\"" : "\"-inf\"";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-namespace {
-
-std::string TextAndColour(const std::string& text, TColour colour) {
-    return "{\"text\":" + JsonString(text) + ",\"colour\":" + JsonString(ColourName(colour)) + "}";
-}
-
-}  // namespace
+#include "record_output.h"
 
 std::string ShowJson(const TDesignSession& session) {
-    const THeadlessView& view = session.View();
-    const TDesignState& state = session.State();
-    std::string out = "{\"device\":" + std::to_string(state.device) + ",\"entries\":{";
-    for (TEntryField field : kEntryFields) {
-        if (field != kEntryFields.front()) out += ',';
-        out += JsonString(EntryFieldName(field)) + ":" + TextAndColour(view.EntryText(field), view.EntryColour(field));
-    }
-    out += "},\"labels\":{";
-    for (TResultLabel label : kResultLabels) {
-        if (label != kResultLabels.front()) out += ',';
-        out += JsonString(ResultLabelName(label)) + ":" + TextAndColour(view.LabelText(label), view.LabelColour(label));
-    }
-    out += "},\"messages\":[";
-    for (std::size_t i = 0; i < view.Messages().size(); ++i) {
-        if (i > 0) out += ',';
-        out += JsonString(view.Messages()[i]);
-    }
-    out += "],\"state\":{";
-    for (const TStateField& field : kStateFields) {
-        if (&field != &kStateFields.front()) out += ',';
-        out += JsonString(field.name) + ":" + JsonNumber(state.*field.member);
-    }
-    return out + "}}";
+    std::string out;
+    TDesignWriter().AppendJson(out, session);
+    return out;
 }
 
 namespace {

@@ -19,11 +19,7 @@ TSubcommandArgs ParseSubcommandArgs(const std::vector<std::string>& args, const 
     std::vector<std::string> common;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name.erase(eq);
-        }
+        const std::optional<std::string> inlineValue = SplitInlineValue(name);
         if (ownValued.count(name)) {
             if (!inlineValue && i + 1 >= args.size()) {
                 result.error = "option " + name + " needs a value";

@@ -5,7 +5,7 @@
 #include "decimal_range.h"
 #include "entry_rules.h"
 #include "field_choice.h"
-#include "show_output.h"
+#include "record_output.h"
 #include "subcommand_args.h"
 #include "sweep_rows.h"
 
@@ -41,6 +41,12 @@ const char* const kSweepUsage =
 namespace {
 
 constexpr int kUsageError = 2;
+
+std::string ShortestText(double value) {
+    std::string text;
+    AppendCsvNumber(text, value);
+    return text;
+}
 
 int Fail(const std::string& message) {
     std::cerr << "quenlor-cli sweep: " << message << " (see quenlor-cli sweep --help)\n";
@@ -78,7 +84,7 @@ int RunSweep(const std::vector<std::string>& args) {
     const TSweepValues values = MakeSweepValues(range, options.format.decimalSeparator, maxLength);
     if (values.firstTooLong < values.values.size()) {
         const TSweepValue& v = values.values[values.firstTooLong];
-        return Fail("the value " + JsonNumber(v.value) + " needs more than the " + std::to_string(maxLength) +
+        return Fail("the value " + ShortestText(v.value) + " needs more than the " + std::to_string(maxLength) +
                     " characters that " + std::string(EntryFieldName(field)) + " takes (shortest text '" + v.text +
                     "')");
     }
