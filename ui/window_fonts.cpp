@@ -1,15 +1,20 @@
 #include "window_fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace {
 
 // The first installed family of the list; the last one is the fallback.
+// Looked up in the list of installed families rather than with hasFamily(),
+// which asks fontconfig to resolve each missing name as an alias: that
+// took a third of the start-up time.
 QString FirstInstalled(std::initializer_list<const char*> families) {
+    static const QStringList installed = QFontDatabase::families();
     QString last;
     for (const char* family : families) {
         last = QString::fromLatin1(family);
-        if (QFontDatabase::hasFamily(last)) return last;
+        if (installed.contains(last, Qt::CaseInsensitive)) return last;
     }
     return last;
 }
