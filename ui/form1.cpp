@@ -30,26 +30,26 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
-QWidget* CreateControl(QWidget* form, const TControlSpec& spec) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* CreateControl(QWidget* form, const TControlSpec& laid) {
+    const QString caption = QString::fromUtf8(laid.caption);
+    switch (laid.kind) {
         case TControlKind::Picture:
             return new TCircuitPicture(form, QStringLiteral(":/assets/circuit.svg"));
         case TControlKind::TextLabel:
         case TControlKind::CaptionLabel:
         case TControlKind::ResultLabel: {
-            const bool result = spec.kind == TControlKind::ResultLabel;
-            auto* label = new TFittedLabel(form, result ? QString::fromUtf8(CaptionBeside(spec.name)) : QString());
+            const bool result = laid.kind == TControlKind::ResultLabel;
+            auto* label = new TFittedLabel(form, result ? QString::fromUtf8(CaptionBeside(laid.name)) : QString());
             // Captions and units on the picture are transparent; the others opaque.
-            label->setAutoFillBackground(spec.kind != TControlKind::CaptionLabel);
+            label->setAutoFillBackground(laid.kind != TControlKind::CaptionLabel);
             return label;
         }
         case TControlKind::EntryField: {
-            const auto field = EntryFieldByName(spec.name);
+            const auto field = EntryFieldByName(laid.name);
             auto* edit = new TEntryEdit(form, EntryFieldInfo(*field).maxLength);
             edit->setText(caption);  // the layout text; no handler is bound yet
             SetBackground(edit, QPalette::Base, ToQColor(TColour::clInfoBk));
-            edit->setAccessibleName(QString::fromUtf8(CaptionBeside(spec.name)));
+            edit->setAccessibleName(QString::fromUtf8(CaptionBeside(laid.name)));
             return edit;
         }
         case TControlKind::MessageWindow: {
@@ -79,7 +79,7 @@ QWidget* CreateControl(QWidget* form, const TControlSpec& spec) {
         case TControlKind::StaticText: {
             auto* text = new QLabel(caption, form);
             text->setTextFormat(Qt::PlainText);
-            text->setAlignment((spec.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            text->setAlignment((laid.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
             return text;
         }
     }
@@ -104,17 +104,17 @@ TForm1::TForm1() : view_(*this) {
 }
 
 void TForm1::CreateControls() {
-    for (const TControlSpec& spec : LayoutControls()) {
-        QWidget* control = CreateControl(this, spec);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        control->setGeometry(spec.geometry);
-        control->setFont(WindowFont(spec.font));
-        SetTextColour(control, spec.textColour);
-        if (spec.hint) {
-            control->setToolTip(QString::fromUtf8(spec.hint));
-            control->setAccessibleDescription(QString::fromUtf8(spec.hint));
+    for (const TControlSpec& laid : LayoutControls()) {
+        QWidget* control = CreateControl(this, laid);
+        control->setObjectName(QString::fromLatin1(laid.name));
+        control->setGeometry(laid.geometry);
+        control->setFont(WindowFont(laid.font));
+        SetTextColour(control, laid.textColour);
+        if (laid.hint) {
+            control->setToolTip(QString::fromUtf8(laid.hint));
+            control->setAccessibleDescription(QString::fromUtf8(laid.hint));
         }
-        if (auto* label = dynamic_cast<TFittedLabel*>(control)) label->ShowText(QString::fromUtf8(spec.caption));
+        if (auto* label = dynamic_cast<TFittedLabel*>(control)) label->ShowText(QString::fromUtf8(laid.caption));
         if (auto* button = dynamic_cast<TDeviceButton*>(control)) button->FitCaption();
     }
     for (TEntryField field : kEntryFields)

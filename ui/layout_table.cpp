@@ -139,8 +139,8 @@ constexpr std::array<TCaptionBeside, 16> kCaptionsBeside{{
 std::span<const TControlSpec> LayoutControls() { return kControls; }
 
 const TControlSpec& LayoutControl(const char* name) {
-    for (const TControlSpec& spec : kControls)
-        if (std::strcmp(spec.name, name) == 0) return spec;
+    for (const TControlSpec& laid : kControls)
+        if (std::strcmp(laid.name, name) == 0) return laid;
     throw std::out_of_range(name);
 }
 

@@ -41,11 +41,11 @@ const QString& FamilyOf(TFontFace face) {
 
 }  // namespace
 
-QFont WindowFont(const TFontSpec& spec) {
-    QFont font(FamilyOf(spec.face));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont WindowFont(const TFontSpec& choice) {
+    QFont font(FamilyOf(choice.face));
+    font.setPixelSize(choice.pixelSize);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
     // Hinting is left to Qt: it drops it on scaled screens, so that text
     // scales with the window as one and captions keep their relative widths.
     return font;

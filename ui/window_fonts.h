@@ -6,4 +6,4 @@
 
 #include "layout_table.h"
 
-QFont WindowFont(const TFontSpec& spec);
+QFont WindowFont(const TFontSpec& choice);

@@ -66,36 +66,36 @@ private slots:
         StartWindow();
         QCOMPARE(static_cast<int>(LayoutControls().size()), kControlCount);
         QList<QWidget*> created;
-        for (const TControlSpec& spec : LayoutControls()) {
-            const QString name = QString::fromLatin1(spec.name);
-            QWidget* w = Control(spec.name);
+        for (const TControlSpec& laid : LayoutControls()) {
+            const QString name = QString::fromLatin1(laid.name);
+            QWidget* w = Control(laid.name);
             QVERIFY2(w, qPrintable(name));
             QCOMPARE(w->parentWidget(), Form1);
             created.append(w);
-            if (IsLabelKind(spec.kind)) {
-                QCOMPARE(w->pos(), spec.geometry.topLeft());
-                QCOMPARE(w->height(), spec.geometry.height());
+            if (IsLabelKind(laid.kind)) {
+                QCOMPARE(w->pos(), laid.geometry.topLeft());
+                QCOMPARE(w->height(), laid.geometry.height());
                 const int textWidth = QFontMetrics(w->font()).horizontalAdvance(CaptionOf(w));
                 QVERIFY2(w->width() >= textWidth, qPrintable(name));
-            } else if (spec.kind == TControlKind::DeviceButton) {
+            } else if (laid.kind == TControlKind::DeviceButton) {
                 // Widened only as far as a longer caption needs (checked below).
-                QCOMPARE(w->pos(), spec.geometry.topLeft());
-                QCOMPARE(w->height(), spec.geometry.height());
-                QVERIFY(w->width() >= spec.geometry.width() && w->width() <= spec.geometry.width() + 4);
+                QCOMPARE(w->pos(), laid.geometry.topLeft());
+                QCOMPARE(w->height(), laid.geometry.height());
+                QVERIFY(w->width() >= laid.geometry.width() && w->width() <= laid.geometry.width() + 4);
             } else {
-                QVERIFY2(w->geometry() == spec.geometry, qPrintable(name));
+                QVERIFY2(w->geometry() == laid.geometry, qPrintable(name));
             }
-            if (spec.kind != TControlKind::EntryField && spec.kind != TControlKind::Picture &&
-                spec.kind != TControlKind::Bevel && spec.kind != TControlKind::MessageWindow)
-                QCOMPARE(CaptionOf(w), QString::fromUtf8(spec.caption));
-            QCOMPARE(w->toolTip(), spec.hint ? QString::fromUtf8(spec.hint) : QString());
+            if (laid.kind != TControlKind::EntryField && laid.kind != TControlKind::Picture &&
+                laid.kind != TControlKind::Bevel && laid.kind != TControlKind::MessageWindow)
+                QCOMPARE(CaptionOf(w), QString::fromUtf8(laid.caption));
+            QCOMPARE(w->toolTip(), laid.hint ? QString::fromUtf8(laid.hint) : QString());
             const QFontInfo font(w->font());
             QVERIFY2(font.family() == QStringLiteral("Liberation Sans") || font.family().startsWith(QStringLiteral("Arial")) ||
                          font.family() == QStringLiteral("MS Sans Serif"),
                      qPrintable(name + QStringLiteral(": ") + font.family()));
-            QCOMPARE(w->font().pixelSize(), spec.font.pixelSize);
-            QCOMPARE(w->font().bold(), spec.font.bold);
-            QCOMPARE(w->font().italic(), spec.font.italic);
+            QCOMPARE(w->font().pixelSize(), laid.font.pixelSize);
+            QCOMPARE(w->font().bold(), laid.font.bold);
+            QCOMPARE(w->font().italic(), laid.font.italic);
         }
         // The device buttons' captions are not clipped.
         for (TDeviceButton* button : {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3}) {
