@@ -1,0 +1,66 @@
+// Session copies carry on independently, and script lines parse strictly.
+
+#include <gtest/gtest.h>
+
+#include "session_fixture.h"
+
+namespace {
+
+TEST(Session, CopyCarriesOnOnItsOwnState) {
+    TDesignSession original;
+    RunScript(original, {"paste u_in 25", "leave u_in"});
+    TDesignSession copy(original);
+    EXPECT_TRUE(copy == original);
+
+    // The copy's writes run change rules on the copy's state only.
+    RunScript(copy, {"type r_sense 0"});
+    EXPECT_EQ(copy.State().R_sense, 0.0);
+    EXPECT_EQ(copy.View().EntryColour(TEntryField::r_sense), TColour::clRed);
+    EXPECT_EQ(original.State().R_sense, 0.28);
+    EXPECT_EQ(original.View().EntryText(TEntryField::r_sense), "0.280");
+    EXPECT_FALSE(copy == original);
+
+    copy = original;
+    EXPECT_TRUE(copy == original);
+    RunScript(copy, {"enter r_sense"});  // V_in is already limited: no finding
+    EXPECT_EQ(copy.View().Messages().size(), 1u);
+    EXPECT_EQ(original.View().Messages().size(), 2u);
+}
+
+struct LineCase {
+    const char* line;
+    const char* error;  // empty: a command; "skip": a skipped line
+};
+
+TEST(ScriptLine, ParsesOrNamesTheFault) {
+    const LineCase cases[] = {
+        {"type u_in 12", ""},           {"type u_in", ""},
+        {"paste Lin \\t1\\\\", ""},     {"device ZUZ3203", ""},
+        {"show\r", ""},                 {"", "skip"},
+        {"   ", "skip"},                {"  # note", "skip"},
+        {"show x", "'show' takes no argument"},
+        {"leave u_in 5", "'leave' takes only a field"},
+        {"enter", "'enter' needs a field"},
+        {"type u_inn 5", "unknown field 'u_inn'"},
+        {"device 4", "unknown device '4'"},
+        {" show", "unknown command ''"},
+        {"Show", "unknown command 'Show'"},
+        {"paste u_in \xff", "the line is not valid UTF-8"},
+    };
+    for (const LineCase& c : cases) {
+        const TScriptLine parsed = ParseScriptLine(c.line);
+        if (std::string(c.error) == "skip") {
+            EXPECT_TRUE(std::holds_alternative<std::nullopt_t>(parsed)) << c.line;
+        } else if (*c.error == '\0') {
+            EXPECT_TRUE(std::holds_alternative<TScriptCommand>(parsed)) << c.line;
+        } else {
+            const auto* error = std::get_if<TScriptError>(&parsed);
+            ASSERT_NE(error, nullptr) << c.line;
+            EXPECT_EQ(error->message, c.error);
+        }
+    }
+    const auto paste = std::get<TScriptCommand>(ParseScriptLine("paste Lin \\t1\\\\\\x"));
+    EXPECT_EQ(paste.text, "\t1\\\\x");
+}
+
+}  // namespace
