@@ -24,12 +24,6 @@ void SetTextColour(QWidget* widget, TTextColour colour) {
     widget->setPalette(palette);
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QWidget* CreateControl(QWidget* form, const TControlSpec& laid) {
     const QString caption = QString::fromUtf8(laid.caption);
     switch (laid.kind) {
@@ -48,13 +42,13 @@ QWidget* CreateControl(QWidget* form, const TControlSpec& laid) {
             const auto field = EntryFieldByName(laid.name);
             auto* edit = new TEntryEdit(form, EntryFieldInfo(*field).maxLength);
             edit->setText(caption);  // the layout text; no handler is bound yet
-            SetBackground(edit, QPalette::Base, ToQColor(TColour::clInfoBk));
+            SetBackground(edit, QPalette::Base, TColour::clInfoBk);
             edit->setAccessibleName(QString::fromUtf8(CaptionBeside(laid.name)));
             return edit;
         }
         case TControlKind::MessageWindow: {
             auto* memo = new TMessageMemo(form);
-            SetBackground(memo, QPalette::Base, ToQColor(TColour::clInfoBk));
+            SetBackground(memo, QPalette::Base, TColour::clInfoBk);
             for (std::string_view line : kLayoutMessages)
                 memo->AddLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
             memo->setAccessibleName(QStringLiteral("Message window"));
@@ -121,7 +115,7 @@ void TForm1::CreateControls() {
         entries_[IndexOf(field)] = findChild<TEntryEdit*>(QString::fromLatin1(EntryFieldName(field).data()));
     for (TResultLabel label : kResultLabels) {
         TFittedLabel* control = findChild<TFittedLabel*>(QString::fromLatin1(ResultLabelName(label).data()));
-        SetBackground(control, QPalette::Window, ToQColor(kLayoutLabels[IndexOf(label)].colour));
+        SetBackground(control, QPalette::Window, kLayoutLabels[IndexOf(label)].colour);
         results_[IndexOf(label)] = control;
     }
     Image1 = findChild<TCircuitPicture*>(QStringLiteral("Image1"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 QColor ToQColor(TColour colour) {
     switch (colour) {
@@ -32,4 +33,10 @@ std::optional<TColour> NamedColourOf(const QColor& colour) {
                           TColour::clAqua})
         if (ToQColor(named).rgb() == colour.rgb()) return named;
     return std::nullopt;
+}
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, TColour colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(colour));
+    widget->setPalette(palette);
 }

@@ -9,12 +9,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role, TColour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 TNumberFormat LocaleNumberFormat() {
