@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design_variant.h"
+#include "design_input.h"
 #include "options.h"
 #include "session.h"
 #include "session_script.h"
@@ -34,7 +34,7 @@ int RunScript(const TCliOptions& o) {
     }
     std::istream& in = fromStdin ? std::cin : file;
 
-    TDesignSession session(o.format);
+    TDesignSession session(o.design.format);
     bool lastWasShow = false;
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {
@@ -59,7 +59,7 @@ int RunScript(const TCliOptions& o) {
 }
 
 int RunDesign(const TCliOptions& o) {
-    Show(EnterDesign(o), o.json);
+    Show(EnterDesign(o.design), o.json);
     return 0;
 }
 

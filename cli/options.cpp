@@ -74,7 +74,7 @@ TOptionsResult ParseOptions(const std::vector<std::string>& args) {
             const auto v = value();
             if (!v) return fail("option " + name + " needs a character");
             if (!IsOneCharacter(*v)) return fail("option " + name + " takes exactly one character, not '" + *v + "'");
-            (name == "--decimal-separator" ? o.format.decimalSeparator : o.format.thousandsSeparator) = *v;
+            (name == "--decimal-separator" ? o.design.format.decimalSeparator : o.design.format.thousandsSeparator) = *v;
         } else if (name == "--script") {
             const auto v = value();
             if (!v) return fail("option --script needs a file name or -");
@@ -84,7 +84,7 @@ TOptionsResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return fail("option --device needs a device");
             const auto device = DeviceByName(*v);
             if (!device) return fail("unknown device '" + *v + "' (use REV3201, DUZ3202, ZUZ3203, 1, 2 or 3)");
-            o.device = device;
+            o.design.device = device;
         } else {
             bool known = false;
             for (std::size_t k = 0; k < kDesignOptions.size(); ++k) {
@@ -99,14 +99,14 @@ TOptionsResult ParseOptions(const std::vector<std::string>& args) {
                     return fail("the value '" + *v + "' of " + name + " is longer than the " +
                                 std::to_string(maxLength) + " characters that " + std::string(EntryFieldName(field)) +
                                 " takes");
-                o.values[k] = *v;
+                o.design.values[k] = *v;
             }
             if (!known) return fail("unknown option '" + args[i] + "'");
         }
     }
 
-    bool designGiven = o.device.has_value();
-    for (const auto& v : o.values) designGiven = designGiven || v.has_value();
+    bool designGiven = o.design.device.has_value();
+    for (const auto& v : o.design.values) designGiven = designGiven || v.has_value();
     if (o.scriptPath && designGiven) return fail("--script cannot be combined with design options");
     return result;
 }

@@ -6,31 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "view.h"
-
-struct TDesignOption {
-    std::string_view option;  // "vled", ...
-    TEntryField field;
-};
-
-// The design options in the order in which they are applied.
-inline constexpr std::array<TDesignOption, 6> kDesignOptions{{
-    {"vled", TEntryField::u_led},
-    {"iled", TEntryField::i_led},
-    {"rsense", TEntryField::r_sense},
-    {"vin", TEntryField::u_in},
-    {"l", TEntryField::Lin},
-    {"vf", TEntryField::u_f},
-}};
+#include "design_input.h"
 
 struct TCliOptions {
     bool help = false;
     bool json = false;
-    TNumberFormat format;
     std::optional<std::string> scriptPath;  // "-" is standard input
-    std::optional<std::int32_t> device;
-    std::array<std::optional<std::string>, kDesignOptions.size()> values;  // by kDesignOptions index
+    TDesignInput design;  // the device, the field texts and the separators
 };
 
 struct TOptionsResult {

@@ -6,7 +6,8 @@
 
 std::string ShowJson(const TDesignSession& session) {
     std::string out;
-    TDesignWriter().AppendJson(out, session);
+    TJsonWriter json(out);
+    TDesignRecorder().Json(json, session);
     return out;
 }
 

@@ -10,7 +10,7 @@
 #include "record_output.h"
 #include "result_texts.h"
 #include "subcommand_args.h"
-#include "suggest_candidates.h"
+#include "part_suggestions.h"
 #include "text_table.h"
 
 const char* const kSuggestUsage =
@@ -113,79 +113,55 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
 }
 
 std::string CsvOutput(const TSuggestion& s) {
-    const std::string designHeader = DesignCsvHeader();
-    const std::size_t designCommas = std::count(designHeader.begin(), designHeader.end(), ',');
-    TDesignWriter writer;
-    std::string out = "field,value,text,series,position,enterable,committed,corrected,flagged,notes," +
-                      designHeader + "\n";
+    TDesignRecorder recorder;
+    std::string out;
+    TCsvRow header(out);
+    for (const char* name : {"field", "value", "text", "series", "position", "enterable", "committed", "corrected",
+                             "flagged", "notes"})
+        header.Text(name);
+    AppendDesignCsvHeader(header);
+    header.End();
     for (const TCandidate& c : s.candidates) {
-        out += EntryFieldName(kDesignOptions[c.option].field);
-        out += ',';
-        AppendCsvNumber(out, c.value);
-        out += ',';
-        AppendCsvField(out, c.text);
-        out += ',';
-        AppendCsvField(out, Joined(c.series, " "));
-        out += ',';
-        AppendCsvField(out, Joined(c.positions, "; "));
-        out += c.enterable ? ",true," : ",false,";
-        if (c.design) AppendCsvNumber(out, c.committed);
-        out += c.corrected ? ",true" : ",false";
-        out += c.flagged ? ",true," : ",false,";
-        AppendCsvField(out, Joined(c.notes, " | "));
-        out += ',';
-        if (c.design) writer.AppendCsv(out, *c.design);
-        else out.append(designCommas, ',');
-        out += '\n';
+        TCsvRow row(out);
+        row.Text(EntryFieldName(kDesignOptions[c.option].field)).Number(c.value).Text(c.text);
+        row.Joined(c.series, " ").Joined(c.positions, "; ").Bool(c.enterable);
+        if (c.design) row.Number(c.committed);
+        else row.Empty();
+        row.Bool(c.corrected).Bool(c.flagged).Joined(c.notes, " | ");
+        if (c.design) recorder.Csv(row, *c.design);
+        else AppendEmptyDesignCsv(row);
+        row.End();
     }
     return out;
 }
-
-std::string JsonNumberText(double value) {
-    std::string out;
-    AppendJsonNumber(out, value);
-    return out;
-}
-
-std::string JsonText(std::string_view text) {
-    std::string out;
-    AppendJsonString(out, text);
-    return out;
-}
-
-std::string JsonList(const std::vector<std::string>& items) {
-    std::string out = "[";
-    for (const std::string& item : items) {
-        if (out.size() > 1) out += ',';
-        AppendJsonString(out, item);
-    }
-    return out + "]";
-}
-
-std::string JsonBool(bool value) { return value ? "true" : "false"; }
 
 std::string JsonOutput(const TSuggestion& s) {
-    TDesignWriter writer;
-    std::string out = "{\"R_sense_calc\":" + JsonNumberText(s.targets.R_sense_calc) +
-                      ",\"L_min\":" + JsonNumberText(s.targets.L_min) +
-                      ",\"L_f_max\":" + JsonNumberText(s.targets.L_f_max) +
-                      ",\"f_max\":" + JsonNumberText(s.targets.f_max) + ",\"design\":";
-    writer.AppendJson(out, s.design);
-    out += ",\"candidates\":[";
+    TDesignRecorder recorder;
+    std::string out;
+    TJsonWriter json(out);
+    json.BeginObject().Key("R_sense_calc").Number(s.targets.R_sense_calc).Key("L_min").Number(s.targets.L_min);
+    json.Key("L_f_max").Number(s.targets.L_f_max).Key("f_max").Number(s.targets.f_max).Key("design");
+    recorder.Json(json, s.design);
+    json.Key("candidates").BeginArray();
     for (const TCandidate& c : s.candidates) {
-        if (&c != &s.candidates.front()) out += ',';
-        out += "{\"field\":" + JsonText(EntryFieldName(kDesignOptions[c.option].field));
-        out += ",\"value\":" + JsonNumberText(c.value) + ",\"text\":" + JsonText(c.text);
-        out += ",\"series\":" + JsonList(c.series) + ",\"position\":" + JsonList(c.positions);
-        out += ",\"enterable\":" + JsonBool(c.enterable);
-        if (c.design) out += ",\"committed\":" + JsonNumberText(c.committed);
-        out += ",\"corrected\":" + JsonBool(c.corrected) + ",\"flagged\":" + JsonBool(c.flagged);
-        out += ",\"notes\":" + JsonList(c.notes) + ",\"design\":";
-        if (c.design) writer.AppendJson(out, *c.design);
-        else out += "null";
-        out += '}';
+        json.BeginObject().Key("field").String(EntryFieldName(kDesignOptions[c.option].field));
+        json.Key("value").Number(c.value).Key("text").String(c.text);
+        json.Key("series").BeginArray();
+        for (const std::string& series : c.series) json.String(series);
+        json.EndArray().Key("position").BeginArray();
+        for (const std::string& position : c.positions) json.String(position);
+        json.EndArray().Key("enterable").Bool(c.enterable);
+        if (c.design) json.Key("committed").Number(c.committed);
+        json.Key("corrected").Bool(c.corrected).Key("flagged").Bool(c.flagged);
+        json.Key("notes").BeginArray();
+        for (const std::string& note : c.notes) json.String(note);
+        json.EndArray().Key("design");
+        if (c.design) recorder.Json(json, *c.design);
+        else json.Null();
+        json.EndObject();
     }
-    return out + "]}\n";
+    json.EndArray().EndObject();
+    return out + "\n";
 }
 
 }  // namespace
@@ -201,9 +177,9 @@ int RunSuggest(const std::vector<std::string>& args) {
     const bool csv = parsed.flags.count("--csv") > 0;
     if (csv && options.json) return Fail("--csv and --json exclude each other");
 
-    const TSuggestion suggestion = Suggest(options);
+    const TSuggestion suggestion = Suggest(options.design);
     if (options.json) std::cout << JsonOutput(suggestion);
     else if (csv) std::cout << CsvOutput(suggestion);
-    else std::cout << TableOutput(suggestion, options.format);
+    else std::cout << TableOutput(suggestion, options.design.format);
     return 0;
 }

@@ -4,8 +4,7 @@
 
 #include "decimal_range.h"
 #include "entry_rules.h"
-#include "field_choice.h"
-#include "record_output.h"
+#include "json_writer.h"
 #include "subcommand_args.h"
 #include "sweep_rows.h"
 
@@ -44,7 +43,7 @@ constexpr int kUsageError = 2;
 
 std::string ShortestText(double value) {
     std::string text;
-    AppendCsvNumber(text, value);
+    AppendNumberText(text, value);
     return text;
 }
 
@@ -71,7 +70,7 @@ int RunSweep(const std::vector<std::string>& args) {
     const auto varied = DesignOptionByName(fieldName);
     if (!varied) return Fail("unknown field '" + fieldName + "' (use vin, vled, vf, iled, rsense or l)");
     const std::string optionName = "--" + std::string(kDesignOptions[*varied].option);
-    if (options.values[*varied]) return Fail(optionName + " cannot be given together with --field " + fieldName);
+    if (options.design.values[*varied]) return Fail(optionName + " cannot be given together with --field " + fieldName);
 
     TDecimalRange range;
     std::string error;
@@ -81,7 +80,7 @@ int RunSweep(const std::vector<std::string>& args) {
     // Every text is checked before anything is printed.
     const TEntryField field = kDesignOptions[*varied].field;
     const std::size_t maxLength = EntryFieldInfo(field).maxLength;
-    const TSweepValues values = MakeSweepValues(range, options.format.decimalSeparator, maxLength);
+    const TSweepValues values = MakeSweepValues(range, options.design.format.decimalSeparator, maxLength);
     if (values.firstTooLong < values.values.size()) {
         const TSweepValue& v = values.values[values.firstTooLong];
         return Fail("the value " + ShortestText(v.value) + " needs more than the " + std::to_string(maxLength) +

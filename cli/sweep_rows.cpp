@@ -3,46 +3,42 @@
 #include <algorithm>
 #include <thread>
 
-#include "design_variant.h"
+#include "design_variants.h"
 #include "record_output.h"
 
 namespace {
 
+// Writing a row costs about as much as computing its design, so both are
+// shared over the cores in blocks whose texts come out in order: on two
+// cores this halves the time of a 100,000-row sweep (bench/cli_tools).
+constexpr std::size_t kRowsPerBlock = 4096;
+
+std::size_t ThreadCount(std::size_t rows) {
+    if (rows < 2 * kRowsPerBlock) return 1;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class TSweepWorker {
 public:
     TSweepWorker(const TCliOptions& options, std::size_t variedIndex)
-        : json_(options.json), variants_(options, variedIndex) {}
+        : json_(options.json), variants_(options.design, variedIndex) {}
 
     void Write(const TSweepValue* begin, const TSweepValue* end, std::string& out) {
         out.clear();
-        // Room for the block at the size of the last row, so that it is not copied as it grows.
-        out.reserve(static_cast<std::size_t>(end - begin) * (design_.size() + 64));
         for (const TSweepValue* v = begin; v != end; ++v) {
-            // A variant that ends as the previous one keeps its text.
-            if (!variants_.Enter(v->text)) {
-                design_.clear();
-                if (json_) writer_.AppendJson(design_, variants_.Design());
-                else writer_.AppendCsv(design_, variants_.Design());
-            }
+            const TDesignSession& design = variants_.Vary(v->text);
             if (json_) {
-                out += "{\"value\":";
-                AppendCsvNumber(out, v->value);  // finite: the same text as in JSON
-                out += ",\"text\":";
-                AppendJsonString(out, v->text);
-                out += ",\"committed\":";
-                AppendJsonNumber(out, variants_.Committed());
-                out += ",\"design\":";
-                out += design_;
-                out += "}\n";
-            } else {
-                AppendCsvNumber(out, v->value);
-                out += ',';
-                AppendCsvField(out, v->text);
-                out += ',';
-                AppendCsvNumber(out, variants_.Committed());
-                out += ',';
-                out += design_;
+                TJsonWriter json(out);
+                json.BeginObject().Key("value").Number(v->value).Key("text").String(v->text);
+                json.Key("committed").Number(variants_.Committed()).Key("design");
+                recorder_.Json(json, design);
+                json.EndObject();
                 out += '\n';
+            } else {
+                TCsvRow row(out);
+                row.Number(v->value).Text(v->text).Number(variants_.Committed());
+                recorder_.Csv(row, design);
+                row.End();
             }
         }
     }
@@ -50,16 +46,22 @@ public:
 private:
     bool json_;
     TDesignVariants variants_;
-    TDesignWriter writer_;
-    std::string design_;
+    TDesignRecorder recorder_;
 };
 
 }  // namespace
 
 void WriteSweepRows(const TCliOptions& options, std::size_t variedIndex, const std::vector<TSweepValue>& values,
                     std::ostream& out) {
-    if (!options.json) out << "value,text,committed," << DesignCsvHeader() << '\n';
-    const std::size_t threads = SweepThreadCount(values.size());
+    if (!options.json) {
+        std::string header;
+        TCsvRow row(header);
+        row.Text("value").Text("text").Text("committed");
+        AppendDesignCsvHeader(row);
+        row.End();
+        out << header;
+    }
+    const std::size_t threads = ThreadCount(values.size());
 
     std::vector<TSweepWorker> workers;
     workers.reserve(threads);

@@ -2,6 +2,7 @@
 
 #include "entry_rules.h"
 #include "formulas.h"
+#include "frequency_limits.h"
 #include "result_texts.h"
 
 namespace {
@@ -144,8 +145,7 @@ private:
     }
 
     void CheckHeadroom() {
-        // The upper comparator threshold, not the mean sense voltage.
-        const X needed = X(s.V_led) + s.V_sense_high + s.V_switch + 0.5L;
+        const X needed = HeadroomSupply(s);
         if (needed > X(s.V_in)) {
             s.V_in = double(needed);
             Say(isRiv ? "V_in must be >= V_led_total + V_sense + V_switch (LX)."
@@ -200,25 +200,26 @@ private:
         s.f_sw = Formula_f_sw(s);
         const double f_sw = s.f_sw;  // both groups of checks see this value
         Colour(TResultLabel::f_rev3201, TColour::clLime);
-        if (isRiv && f_sw > 1150) {
+        const double testLimit = FrequencyTestLimit(s.device);
+        if (isRiv && f_sw > testLimit) {
             ReduceInductance("f_riv320o must be < 1MHz (+15% is accepted for testing!)!",
                              "Inductance calculated for 1.15MHz used.");
         } else if (isRiv && f_sw > 1000) {
             FlagFrequency("f_riv320o must be < 1MHz (+15% is accepted for testing!)");
-        } else if (!isRiv && f_sw > 1725) {
+        } else if (!isRiv && f_sw > testLimit) {
             ReduceInductance("f_zuz3203 must be < 1.5MHz (+15% is accepted for testing!)!",
                              "Inductance calculated for 1.725MHz used.");
         } else if (!isRiv && f_sw > 1500) {
             FlagFrequency("f_zuz3203 must be < 1.5MHz (+15% is accepted for testing!)");
         }
-        if (f_sw < 15) {
+        if (f_sw < kLowestFrequency) {
             s.L = Formula_L_15kHz(s);
             Say("f_rev3201 must be > 20kHz");
             Say("(outside audible range; >= 15kHz is accepted for testing)!");
             WriteBack(TEntryField::Lin, TMask::Fixed3);
             Colour(TEntryField::Lin, TColour::clFuchsia);
         }
-        if (f_sw < 20) Colour(TResultLabel::f_rev3201, TColour::clFuchsia);
+        if (f_sw < kAudibleFrequency) Colour(TResultLabel::f_rev3201, TColour::clFuchsia);
     }
 
     void ReduceInductance(const char* line1, const char* line2) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "design_input.h"
 #include "session.h"
-#include "options.h"
 
 struct TSuggestTargets {
     double R_sense_calc;
@@ -39,4 +39,4 @@ struct TSuggestion {
     std::vector<TCandidate> candidates;  // sense resistors, then inductors, each by value
 };
 
-TSuggestion Suggest(const TCliOptions& options);
+TSuggestion Suggest(const TDesignInput& input);

@@ -13,11 +13,6 @@ struct TSweepValue {
     std::string text;  // as pasted into the field
 };
 
-// How many threads share a sweep of this many rows: one below two blocks
-// of 4096 rows, else the processor's cores, at most four.
-std::size_t SweepThreadCount(std::size_t rows);
-inline constexpr std::size_t kRowsPerBlock = 4096;
-
 struct TSweepValues {
     std::vector<TSweepValue> values;
     std::size_t firstTooLong = 0;  // index of the first value whose text does not fit; values.size() if none

@@ -1,11 +1,10 @@
-#include "suggest_candidates.h"
+#include "part_suggestions.h"
 
 #include <algorithm>
 
-#include "design_variant.h"
+#include "design_variants.h"
 #include "e_series.h"
 #include "entry_rules.h"
-#include "field_choice.h"
 #include "formulas.h"
 #include "number_text.h"
 #include "recalculate.h"
@@ -93,22 +92,15 @@ void Judge(TCandidate& c) {
 
 }  // namespace
 
-TSuggestion Suggest(const TCliOptions& options) {
-    TSuggestion s{EnterDesign(options), {}, {}};
-    // Without a field option or another device no pass has run, and the
-    // results are the layout captions: take the targets from the pass that
-    // Enter would run.
-    bool passRan = options.device && *options.device != TDesignState{}.device;
-    for (const auto& value : options.values) passRan = passRan || value.has_value();
-    TDesignSession computed = s.design;
-    if (!passRan) computed.Recalculate();
-    s.targets = TargetsOf(computed.State());
+TSuggestion Suggest(const TDesignInput& input) {
+    TSuggestion s{EnterDesign(input), {}, {}};
+    s.targets = TargetsOf(ComputedState(input, s.design));
     s.candidates = CandidatesFor(s.targets);
 
     for (TCandidate& c : s.candidates) {
         const TEntryField field = kDesignOptions[c.option].field;
         const std::size_t maxLength = EntryFieldInfo(field).maxLength;
-        TValueText text = EntryTextForValue(c.value, options.format.decimalSeparator, maxLength);
+        TValueText text = EntryTextForValue(c.value, input.format.decimalSeparator, maxLength);
         c.text = std::move(text.text);
         c.enterable = text.fits;
         if (!c.enterable) {
@@ -116,10 +108,9 @@ TSuggestion Suggest(const TCliOptions& options) {
                               std::string(EntryFieldName(field)) + " takes");
             continue;
         }
-        TDesignVariants variants(options, c.option);  // fresh, so Enter computes the design
-        variants.Enter(c.text);
+        TDesignVariants variants(input, c.option);
+        c.design.emplace(variants.Vary(c.text));
         c.committed = variants.Committed();
-        c.design.emplace(variants.Design());
         Judge(c);
     }
     return s;

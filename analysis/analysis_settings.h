@@ -1,0 +1,51 @@
+#pragma once
+// What the designer asks of the design analysis: the spread of each
+// quantity, the grid, the Monte Carlo run and the loss and accuracy figures.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "design_state.h"
+#include "quantities.h"
+
+// A closed interval low..high; a quantity is varied when low < high.
+struct TRange {
+    double low = 0;
+    double high = 0;
+    bool Varied() const { return low < high; }
+};
+
+struct TAnalysisSettings {
+    // V; without a range the quantity keeps its nominal value.
+    std::optional<TRange> vinRange, vledRange, vfRange;
+    // ± percent of the nominal R_sense and L, and of the device's two
+    // comparator thresholds (each independently).
+    double rsenseTolerance = 0;
+    double inductanceTolerance = 0;
+    double vsenseTolerance = 0;
+    int gridSize = 5;          // values per varied quantity, ends included
+    std::uint64_t samples = 0;  // Monte Carlo samples; 0: none
+    std::uint64_t seed = 1;
+    double dcr = 0;               // Ohm, the inductor's winding resistance
+    double currentAccuracy = 5;  // ± percent of I_led that I_led_real may miss by
+};
+
+inline constexpr std::uint64_t kMaxGridPoints = 10'000'000;
+inline constexpr std::uint64_t kMaxSamples = 10'000'000;
+
+// The range of each quantity around the nominal design. Tolerance ends are
+// nominal × (1 − P/100) and nominal × (1 + P/100), formed in extended
+// precision and rounded once.
+std::array<TRange, kQuantityCount> AnalysisRanges(const TDesignState& nominal, const TAnalysisSettings& settings);
+
+// The nominal value of each quantity: the design's inputs and the device's thresholds.
+TPoint NominalPoint(const TDesignState& nominal);
+
+// How many grid points the settings give: gridSize to the power of the
+// number of varied quantities; nullopt above kMaxGridPoints.
+std::optional<std::uint64_t> GridPointCount(const std::array<TRange, kQuantityCount>& ranges, int gridSize);
+
+// A sentence naming the first setting the analysis cannot take, or nullopt.
+std::optional<std::string> SettingsProblem(const TDesignState& nominal, const TAnalysisSettings& settings);

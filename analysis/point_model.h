@@ -1,0 +1,29 @@
+#pragma once
+// The circuit at one point of the analysis: the nominal design with the
+// point's seven values put in, evaluated with the converter formulas
+// (no clamping, no text rounding, no messages: the physical values), then
+// the part stresses, the conduction losses and the checks.
+
+#include "analysis_settings.h"
+#include "design_state.h"
+#include "quantities.h"
+
+struct TPointOutcome {
+    TResults results;
+    TCheckSet failed = 0;
+};
+
+class TPointModel {
+public:
+    TPointModel(const TDesignState& nominal, const TAnalysisSettings& settings);
+
+    TPointOutcome Evaluate(const TPoint& point) const;
+
+    const TDesignState& Nominal() const { return nominal_; }
+
+private:
+    TDesignState nominal_;
+    double dcr_;
+    long double currentBand_;  // (P / 100) × I_led
+    double vinMin_, vinMax_, fMax_, testLimit_;
+};

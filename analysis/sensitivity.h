@@ -1,0 +1,29 @@
+#pragma once
+// The tornado: for a few results, each varied quantity swept alone over
+// its grid values with the others at their nominal design values, ordered
+// by the swing it causes, largest first.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "point_model.h"
+#include "quantities.h"
+
+inline constexpr std::array<TResultId, 3> kSensitivityResults{TResultId::I_led_real, TResultId::f_sw,
+                                                              TResultId::efficiency};
+
+struct TSensitivityRow {
+    TQuantity quantity;
+    // Over the finite values; nullopt where there is none.
+    std::optional<double> min, max;
+};
+
+// By kSensitivityResults; each list holds the varied quantities ordered by
+// swing (max − min in double), largest first, equal swings in quantity
+// order, rows without a finite value last.
+using TSensitivity = std::array<std::vector<TSensitivityRow>, kSensitivityResults.size()>;
+
+// grid[q]: the grid values of quantity q (one value where not varied).
+TSensitivity Sensitivity(const TPointModel& model, const TPoint& nominal,
+                         const std::array<std::vector<double>, kQuantityCount>& grid);

@@ -1,0 +1,69 @@
+#include "worst_case.h"
+
+#include <vector>
+
+#include "grid.h"
+#include "grid_summary.h"
+#include "point_model.h"
+
+namespace {
+
+// The grid's summary, its points shared over the cores; nullopt when cancelled.
+std::optional<TGridSummary> SummariseGrid(const TPointModel& model, const TGrid& grid, TProgress& progress) {
+    const unsigned workers = WorkerCount(grid.Count());
+    std::vector<TGridSummary> parts(workers);
+    std::vector<char> stopped(workers, 0);
+    SplitWork(grid.Count(), workers, [&](unsigned w, std::uint64_t begin, std::uint64_t end) {
+        TGridSummary& summary = parts[w];
+        for (std::uint64_t from = begin; from < end && !stopped[w]; from += kItemsPerReport) {
+            const std::uint64_t to = std::min(end, from + kItemsPerReport);
+            grid.Walk(from, to, [&](std::uint64_t index, const TPoint& point) {
+                summary.Add(index, model.Evaluate(point));
+            });
+            if (!progress.Advance(to - from, w == 0)) stopped[w] = 1;
+        }
+    });
+    for (char s : stopped)
+        if (s) return std::nullopt;
+    for (unsigned w = 1; w < workers; ++w) parts[0].Merge(parts[w]);
+    return parts[0];
+}
+
+std::optional<TValueAt> ValueAt(const TExtremeIndex& extreme, const TGrid& grid) {
+    if (extreme.index == kNoPoint) return std::nullopt;
+    return TValueAt{extreme.value, grid.PointAt(extreme.index)};
+}
+
+}  // namespace
+
+std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSettings& settings,
+                                 const TAnalysisControl& control) {
+    TAnalysis out;
+    out.ranges = AnalysisRanges(nominal, settings);
+    out.gridSize = settings.gridSize;
+    out.nominalPoint = NominalPoint(nominal);
+    const TPointModel model(nominal, settings);
+    const TGrid grid(out.ranges, settings.gridSize);
+    out.points = grid.Count();
+    TProgress progress(grid.Count() + settings.samples, control);
+
+    const std::optional<TGridSummary> summary = SummariseGrid(model, grid, progress);
+    if (!summary) return std::nullopt;
+    const TPointOutcome atNominal = model.Evaluate(out.nominalPoint);
+    for (int r = 0; r < kResultCount; ++r)
+        out.results[r] = {atNominal.results[r], ValueAt(summary->min[r], grid), ValueAt(summary->max[r], grid)};
+    for (int c = 0; c < kCheckCount; ++c) {
+        out.checks[c].count = summary->failures[c];
+        if (summary->firstFailure[c] != kNoPoint) out.checks[c].first = grid.PointAt(summary->firstFailure[c]);
+    }
+
+    std::array<std::vector<double>, kQuantityCount> values;
+    for (TQuantity q : kQuantities) values[IndexOf(q)] = grid.Values(q);
+    out.sensitivity = Sensitivity(model, out.nominalPoint, values);
+
+    if (settings.samples > 0) {
+        out.monteCarlo = MonteCarlo(model, out.ranges, settings.samples, settings.seed, progress);
+        if (!out.monteCarlo) return std::nullopt;
+    }
+    return out;
+}

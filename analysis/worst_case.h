@@ -1,0 +1,47 @@
+#pragma once
+// The design analysis: a design over its supply range and part
+// tolerances. Over a grid of points: every result's nominal value, minimum
+// and maximum and where each is reached, and how often each check fails;
+// the tornado of the quantities that move the LED current, the frequency
+// and the efficiency most; and optionally a Monte Carlo run.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "analysis_settings.h"
+#include "monte_carlo.h"
+#include "quantities.h"
+#include "sensitivity.h"
+#include "work_split.h"
+
+struct TValueAt {
+    double value;
+    TPoint at;  // the first point in grid order that reaches it
+};
+
+struct TResultSummary {
+    double nominal;
+    std::optional<TValueAt> min, max;  // over the finite values; nullopt where none is
+};
+
+struct TCheckSummary {
+    std::uint64_t count = 0;
+    std::optional<TPoint> first;
+};
+
+struct TAnalysis {
+    std::array<TRange, kQuantityCount> ranges;
+    int gridSize;
+    std::uint64_t points;
+    TPoint nominalPoint;
+    std::array<TResultSummary, kResultCount> results;
+    std::array<TCheckSummary, kCheckCount> checks;
+    TSensitivity sensitivity;
+    std::optional<TMonteCarlo> monteCarlo;
+};
+
+// nominal: the design state as a pass left it. The settings must pass
+// SettingsProblem. nullopt when control's cancel flag stopped the run.
+std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSettings& settings,
+                                 const TAnalysisControl& control = {});

@@ -1,0 +1,61 @@
+#include "csv_writer.h"
+
+#include "json_writer.h"
+
+void TCsvRow::BeforeField() {
+    if (!first_) out_ += ',';
+    first_ = false;
+}
+
+TCsvRow& TCsvRow::Joined(const std::vector<std::string>& texts, std::string_view separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) joined += separator;
+        joined += texts[i];
+    }
+    return Text(joined);
+}
+
+bool TCsvRow::NeedsQuotes(std::string_view text) {
+    for (char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+TCsvRow& TCsvRow::Text(std::string_view text) {
+    BeforeField();
+    if (!NeedsQuotes(text)) {
+        out_ += text;
+        return *this;
+    }
+    out_ += '"';
+    for (char c : text) {
+        if (c == '"') out_ += '"';
+        out_ += c;
+    }
+    out_ += '"';
+    return *this;
+}
+
+TCsvRow& TCsvRow::Number(double value) {
+    BeforeField();
+    AppendNumberText(out_, value);
+    return *this;
+}
+
+TCsvRow& TCsvRow::NumberText(std::string_view text) {
+    BeforeField();
+    out_ += text;
+    return *this;
+}
+
+TCsvRow& TCsvRow::Bool(bool value) {
+    BeforeField();
+    out_ += value ? "true" : "false";
+    return *this;
+}
+
+TCsvRow& TCsvRow::Empty() {
+    BeforeField();
+    return *this;
+}
