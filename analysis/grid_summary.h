@@ -31,9 +31,8 @@ struct TGridSummary {
             if (v < min[r].value && v > -std::numeric_limits<double>::infinity()) min[r] = {v, index};
             if (v > max[r].value && v < std::numeric_limits<double>::infinity()) max[r] = {v, index};
         }
-        if (outcome.failed == 0) return;
-        for (int c = 0; c < kCheckCount; ++c) {
-            if (!(outcome.failed & (1u << c))) continue;
+        for (unsigned failed = outcome.failed; failed != 0; failed &= failed - 1) {
+            const int c = __builtin_ctz(failed);
             if (failures[c]++ == 0) firstFailure[c] = index;
         }
     }

@@ -1,28 +1,85 @@
 #include "monte_carlo.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
 
+// The samples' values of one result, uninitialised. A million samples of
+// five results fill 40 MB: zeroing them first and taking them in 4 kB pages
+// cost as much as evaluating the samples (bench/analysis), so the buffer is
+// left unset and asked for in 2 MB pages.
+class TValues {
+public:
+    explicit TValues(std::size_t count) : count_(count) {
+        constexpr std::size_t kHugePage = 2 << 20;
+        const std::size_t bytes = (count * sizeof(double) + kHugePage - 1) / kHugePage * kHugePage;
+        data_.reset(static_cast<double*>(std::aligned_alloc(kHugePage, std::max(bytes, kHugePage))));
+        if (!data_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        madvise(data_.get(), bytes, MADV_HUGEPAGE);  // a hint; without it the pages are small
+#endif
+    }
+    double* begin() { return data_.get(); }
+    double* end() { return data_.get() + count_; }
+    double& operator[](std::size_t i) { return data_[i]; }
+
+private:
+    struct TFree {
+        void operator()(double* p) const { std::free(p); }
+    };
+    std::unique_ptr<double[], TFree> data_;
+    std::size_t count_;
+};
+
 // The p-th percentile's rank among n values, 1-based, in exact integers.
 std::size_t NearestRank(int p, std::size_t n) { return std::max<std::size_t>(1, (p * n + 99) / 100); }
 
-// Reorders values; the three ranks are found by selection, not a full sort.
-std::optional<TPercentiles> PercentilesOf(std::vector<double>& values) {
-    const auto begin = values.begin();
-    const auto end = std::partition(begin, values.end(), [](double v) { return std::isfinite(v); });
+// The values at three ranks (0-based, ascending) among the finite values
+// in [begin, end), which it reorders. A histogram over the values' span
+// finds the few values that can hold each rank, and only those are
+// ordered: a full selection costs several mispredicted passes over a
+// million values, the histogram one cheap pass (bench/analysis). The
+// bucket of a value is a monotone function of it, so the buckets keep the
+// values' order.
+std::array<double, 3> ValuesAtRanks(double* begin, double* end, const std::array<std::size_t, 3>& ranks) {
+    const auto [low, high] = std::minmax_element(begin, end);
+    const double min = *low, span = *high - *low;
+    constexpr std::size_t kBuckets = 4096;
+    auto bucketOf = [&](double v) {
+        if (!(span > 0) || !std::isfinite(span)) return std::size_t{0};
+        return std::min(kBuckets - 1, static_cast<std::size_t>((v - min) / span * kBuckets));
+    };
+    std::vector<std::size_t> count(kBuckets, 0);
+    for (const double* v = begin; v != end; ++v) ++count[bucketOf(*v)];
+
+    std::array<double, 3> out{};
+    std::vector<double> members;
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        std::size_t before = 0, bucket = 0;
+        while (before + count[bucket] <= ranks[k]) before += count[bucket++];
+        members.clear();
+        for (const double* v = begin; v != end; ++v)
+            if (bucketOf(*v) == bucket) members.push_back(*v);
+        auto nth = members.begin() + static_cast<std::ptrdiff_t>(ranks[k] - before);
+        std::nth_element(members.begin(), nth, members.end());
+        out[k] = *nth;
+    }
+    return out;
+}
+
+std::optional<TPercentiles> PercentilesOf(TValues& values) {
+    double* const begin = values.begin();
+    double* const end = std::partition(begin, values.end(), [](double v) { return std::isfinite(v); });
     const std::size_t n = static_cast<std::size_t>(end - begin);
     if (n == 0) return std::nullopt;
-    const auto p1 = begin + (NearestRank(1, n) - 1);
-    const auto p50 = begin + (NearestRank(50, n) - 1);
-    const auto p99 = begin + (NearestRank(99, n) - 1);
-    std::nth_element(begin, p50, end);
-    // The lower ranks lie before p50, the higher after it.
-    if (p1 < p50) std::nth_element(begin, p1, p50);
-    if (p99 > p50) std::nth_element(p50 + 1, p99, end);
-    return TPercentiles{*p1, *p50, *p99};
+    const auto at = ValuesAtRanks(begin, end, {NearestRank(1, n) - 1, NearestRank(50, n) - 1, NearestRank(99, n) - 1});
+    return TPercentiles{at[0], at[1], at[2]};
 }
 
 }  // namespace
@@ -39,9 +96,9 @@ TPoint DrawPoint(std::mt19937_64& generator, const std::array<TRange, kQuantityC
 
 std::optional<TMonteCarlo> MonteCarlo(const TPointModel& model, const std::array<TRange, kQuantityCount>& ranges,
                                       std::uint64_t samples, std::uint64_t seed, TProgress& progress) {
-    std::array<std::vector<double>, kPercentileResults.size()> values;
-    for (auto& list : values) list.resize(samples);
-    const unsigned workers = WorkerCount(samples);
+    std::vector<TValues> values;
+    for (std::size_t k = 0; k < kPercentileResults.size(); ++k) values.emplace_back(samples);
+    const unsigned workers = WorkerCount(samples, progress.Control());
     std::vector<std::uint64_t> passing(workers, 0);
     std::vector<char> stopped(workers, 0);
 

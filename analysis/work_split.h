@@ -16,6 +16,8 @@ struct TAnalysisControl {
     std::function<void(double)> progress;
     // When set and true, the analysis stops early and gives no result.
     const std::atomic<bool>* cancel = nullptr;
+    // At most this many threads; 0: one per core.
+    unsigned maxWorkers = 0;
 };
 
 // Counts the items done by all workers; only the worker on the calling
@@ -23,6 +25,8 @@ struct TAnalysisControl {
 class TProgress {
 public:
     TProgress(std::uint64_t total, const TAnalysisControl& control) : total_(total), control_(control) {}
+
+    const TAnalysisControl& Control() const { return control_; }
 
     // Adds items done; returns false once the run is cancelled.
     bool Advance(std::uint64_t items, bool onCallingThread) {
@@ -43,9 +47,10 @@ inline constexpr std::uint64_t kItemsPerReport = 1 << 16;
 
 // How many workers share count items: one for small runs, where starting
 // a thread costs more than it saves; else one per core.
-inline unsigned WorkerCount(std::uint64_t count) {
+inline unsigned WorkerCount(std::uint64_t count, const TAnalysisControl& control) {
     if (count < 20000) return 1;
-    return std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return control.maxWorkers == 0 ? cores : std::min(cores, control.maxWorkers);
 }
 
 // Runs part(worker, begin, end) over consecutive slices of [0, count), the

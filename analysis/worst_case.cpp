@@ -10,7 +10,7 @@ namespace {
 
 // The grid's summary, its points shared over the cores; nullopt when cancelled.
 std::optional<TGridSummary> SummariseGrid(const TPointModel& model, const TGrid& grid, TProgress& progress) {
-    const unsigned workers = WorkerCount(grid.Count());
+    const unsigned workers = WorkerCount(grid.Count(), progress.Control());
     std::vector<TGridSummary> parts(workers);
     std::vector<char> stopped(workers, 0);
     SplitWork(grid.Count(), workers, [&](unsigned w, std::uint64_t begin, std::uint64_t end) {
@@ -54,7 +54,9 @@ std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSet
         out.results[r] = {atNominal.results[r], ValueAt(summary->min[r], grid), ValueAt(summary->max[r], grid)};
     for (int c = 0; c < kCheckCount; ++c) {
         out.checks[c].count = summary->failures[c];
-        if (summary->firstFailure[c] != kNoPoint) out.checks[c].first = grid.PointAt(summary->firstFailure[c]);
+        if (summary->firstFailure[c] == kNoPoint) continue;
+        out.checks[c].first = grid.PointAt(summary->firstFailure[c]);
+        out.checks[c].atFirst = model.Evaluate(*out.checks[c].first);
     }
 
     std::array<std::vector<double>, kQuantityCount> values;
@@ -66,4 +68,11 @@ std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSet
         if (!out.monteCarlo) return std::nullopt;
     }
     return out;
+}
+
+void ForEachGridPoint(const TDesignState& nominal, const TAnalysisSettings& settings,
+                      const std::function<void(const TPoint&, const TPointOutcome&)>& visit) {
+    const TPointModel model(nominal, settings);
+    const TGrid grid(AnalysisRanges(nominal, settings), settings.gridSize);
+    grid.Walk(0, grid.Count(), [&](std::uint64_t, const TPoint& point) { visit(point, model.Evaluate(point)); });
 }

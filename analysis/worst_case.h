@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "analysis_settings.h"
 #include "monte_carlo.h"
+#include "point_model.h"
 #include "quantities.h"
 #include "sensitivity.h"
 #include "work_split.h"
@@ -28,6 +30,7 @@ struct TResultSummary {
 struct TCheckSummary {
     std::uint64_t count = 0;
     std::optional<TPoint> first;
+    std::optional<TPointOutcome> atFirst;  // the results at the first failing point
 };
 
 struct TAnalysis {
@@ -45,3 +48,7 @@ struct TAnalysis {
 // SettingsProblem. nullopt when control's cancel flag stopped the run.
 std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSettings& settings,
                                  const TAnalysisControl& control = {});
+
+// Every grid point with its results and failed checks, in grid order.
+void ForEachGridPoint(const TDesignState& nominal, const TAnalysisSettings& settings,
+                      const std::function<void(const TPoint&, const TPointOutcome&)>& visit);

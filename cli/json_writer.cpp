@@ -89,6 +89,12 @@ TJsonWriter& TJsonWriter::Integer(std::int64_t value) {
     return *this;
 }
 
+TJsonWriter& TJsonWriter::Unsigned(std::uint64_t value) {
+    BeforeValue();
+    out_ += std::to_string(value);
+    return *this;
+}
+
 TJsonWriter& TJsonWriter::String(std::string_view text) {
     BeforeValue();
     AppendJsonString(out_, text);

@@ -24,6 +24,7 @@ public:
     // A number already written as Number writes it.
     TJsonWriter& NumberText(std::string_view text);
     TJsonWriter& Integer(std::int64_t value);
+    TJsonWriter& Unsigned(std::uint64_t value);
     TJsonWriter& String(std::string_view text);
     TJsonWriter& Bool(bool value);
     TJsonWriter& Null();

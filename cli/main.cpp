@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse.h"
 #include "design_input.h"
 #include "options.h"
 #include "session.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "sweep") return RunSweep(std::vector<std::string>(argv + 2, argv + argc));
     if (argc > 1 && std::string(argv[1]) == "suggest")
         return RunSuggest(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 1 && std::string(argv[1]) == "analyse")
+        return RunAnalyse(std::vector<std::string>(argv + 2, argv + argc));
     const TOptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "quenlor-cli: " << parsed.error << " (see --help)\n";

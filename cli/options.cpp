@@ -12,7 +12,8 @@ const char* const kUsage =
     "              [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
     "  quenlor-cli sweep --field F --from A --to B --step S [design options] [--json]\n"
     "  quenlor-cli suggest [design options] [--json | --csv]\n"
-    "  quenlor-cli --help | sweep --help | suggest --help\n"
+    "  quenlor-cli analyse [design options] [--vin-range A:B] [--rsense-tol P] [--l-tol P] ...\n"
+    "  quenlor-cli --help | sweep --help | suggest --help | analyse --help\n"
     "\n"
     "Starts from the window's start state (REV3201, the start design) and either\n"
     "replays a session script or enters the given design: each given value is\n"
@@ -32,7 +33,9 @@ const char* const kUsage =
     "\n"
     "sweep enters the design once for each value of field F from A to B by S and\n"
     "prints one row per value (CSV, or JSON lines with --json); suggest proposes\n"
-    "E24/E96 sense resistors and E6/E12 inductors and shows what each gives.\n"
+    "E24/E96 sense resistors and E6/E12 inductors and shows what each gives;\n"
+    "analyse evaluates the design over its supply range and part tolerances\n"
+    "(worst case, part stresses, losses, sensitivity, Monte Carlo).\n"
     "Exit status: 0 on success, 2 on a usage error or a bad script line.\n";
 
 namespace {

@@ -46,6 +46,26 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
         {{"suggest", "--device", "ZUZ"}, "unknown device 'ZUZ'"},
         {{"suggest", "--csv=yes"}, "option --csv takes no value"},
         {{"suggest", "--iled", "0.5", "--field", "vin"}, "unknown option '--field'"},
+        {{"analyse", "--vin-range", "16:9"}, "the V_in range ends below its start"},
+        {{"analyse", "--vled-range", "-1:5"}, "the V_led range must lie at or above 0 V"},
+        {{"analyse", "--vf-range", "0.5"}, "--vf-range '0.5' is not A:B with two numbers"},
+        {{"analyse", "--vin-range", "9:x"}, "--vin-range '9:x' is not A:B with two numbers"},
+        {{"analyse", "--rsense-tol", "-1"}, "the R_sense tolerance must be at least 0 % and below 100 %, not -1 %"},
+        {{"analyse", "--l-tol", "100"}, "the L tolerance must be at least 0 % and below 100 %"},
+        {{"analyse", "--vsense-tol", "abc"}, "--vsense-tol 'abc' is not a number"},
+        {{"analyse", "--grid", "1"}, "the grid needs at least 2 values per quantity"},
+        {{"analyse", "--grid", "2.5"}, "--grid '2.5' is not a whole number"},
+        {{"analyse", "--grid", "11", "--vin-range", "9:16", "--vled-range", "1:2", "--vf-range", "0.3:0.5",
+          "--rsense-tol", "1", "--l-tol", "20", "--vsense-tol", "1"},
+         "the grid would have more than 10,000,000 points"},
+        {{"analyse", "--samples", "10000001"}, "at most 10,000,000 Monte Carlo samples"},
+        {{"analyse", "--samples", "-5"}, "--samples '-5' is not a whole number"},
+        {{"analyse", "--seed", "18446744073709551616"}, "--seed '18446744073709551616' is not a whole number"},
+        {{"analyse", "--dcr", "-0.1"}, "the DCR must be a resistance of 0 Ohm or more"},
+        {{"analyse", "--current-accuracy", "-1"}, "the current accuracy must be 0 % or more"},
+        {{"analyse", "--csv", "--json"}, "--csv and --json exclude each other"},
+        {{"analyse", "--vin-rnage", "9:16"}, "unknown option '--vin-rnage'"},
+        {{"analyse", "--grid"}, "option --grid needs a value"},
     };
     for (const TUsageCase& c : cases) {
         const TCliRun run = RunCli(c.args);
@@ -58,7 +78,7 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
 }
 
 TEST(UsageErrors, HelpOfEachSubcommand) {
-    for (const char* command : {"sweep", "suggest"}) {
+    for (const char* command : {"sweep", "suggest", "analyse"}) {
         const TCliRun run = RunCli({command, "--help"});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.rfind(std::string("Usage:\n  quenlor-cli ") + command, 0), 0u) << run.out;
@@ -66,6 +86,7 @@ TEST(UsageErrors, HelpOfEachSubcommand) {
     const TCliRun main = RunCli({"--help"});
     EXPECT_NE(main.out.find("quenlor-cli sweep"), std::string::npos);
     EXPECT_NE(main.out.find("quenlor-cli suggest"), std::string::npos);
+    EXPECT_NE(main.out.find("quenlor-cli analyse"), std::string::npos);
 }
 
 }  // namespace

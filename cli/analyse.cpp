@@ -1,0 +1,198 @@
+#include "analyse.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+
+#include "analyse_output.h"
+#include "design_input.h"
+#include "subcommand_args.h"
+#include "worst_case.h"
+
+const char* const kAnalyseUsage =
+    "Usage:\n"
+    "  quenlor-cli analyse [design options] [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
+    "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
+    "                      [--samples M] [--seed S] [--dcr OHM] [--current-accuracy P]\n"
+    "                      [--json | --csv]\n"
+    "\n"
+    "Enters the design of the design options as `quenlor-cli` does and analyses it\n"
+    "over ranges of seven quantities: V_in, V_led, V_f (--vin-range and so on, in V,\n"
+    "0 <= A <= B), R_sense and L (+-P % of the design's value), and the comparator\n"
+    "thresholds V_sense_high and V_sense_low (each +-P % of the device's value,\n"
+    "--vsense-tol). A quantity without a range or tolerance keeps its design value.\n"
+    "Numbers are written with \".\"; a tolerance lies from 0 to below 100.\n"
+    "\n"
+    "At every point the circuit is evaluated as it is (no corrections): f_sw, T_sw,\n"
+    "duty, I_led_pp, I_sense_peak, I_led_real, T_r, T_f, the RMS currents of the\n"
+    "inductor and switch, the diode's average current, the conduction losses of sense\n"
+    "resistor, switch, diode and inductor (--dcr OHM, default 0), P_led and the\n"
+    "efficiency. Switching, gate-drive and core losses are not modelled. Checks:\n"
+    "vin_below_min, vin_above_max, headroom, f_above_max, f_above_test_limit,\n"
+    "f_below_20k, f_below_15k, current_accuracy (I_led_real more than P % from I_led,\n"
+    "--current-accuracy P, default 5) and not_finite.\n"
+    "\n"
+    "  --grid N     N values from low to high for each varied quantity (default 5);\n"
+    "               every combination is a point, at most 10,000,000 points.\n"
+    "  --samples M  Monte Carlo: M samples drawn uniformly in the ranges (default 0,\n"
+    "               none; at most 10,000,000), from std::mt19937_64 seeded with S\n"
+    "               (--seed, default 1): percentiles and the yield.\n"
+    "\n"
+    "Output: a report for a person (default): the ranges, each result's nominal,\n"
+    "minimum and maximum with the point where it is reached, the checks that fail,\n"
+    "the sensitivity of I_led_real, f_sw and efficiency to each varied quantity, and\n"
+    "the Monte Carlo figures. --json: one JSON object with the same content;\n"
+    "--csv: one row per grid point. A run longer than a second shows its progress on\n"
+    "standard error when that is a terminal.\n"
+    "Exit status: 0 on success, 2 on a usage error.\n";
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "quenlor-cli analyse: " << message << " (see quenlor-cli analyse --help)\n";
+    return kUsageError;
+}
+
+std::optional<double> Number(std::string_view text) {
+    const TParsedNumber parsed = ParseNumber(text, ".");
+    if (!parsed.ok) return std::nullopt;
+    return parsed.value;
+}
+
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The settings of the options given; error set on the first bad one.
+TAnalysisSettings ReadSettings(const std::map<std::string, std::string>& values, std::string& error) {
+    TAnalysisSettings settings;
+    auto given = [&values](const char* name) -> const std::string* {
+        const auto found = values.find(name);
+        return found == values.end() ? nullptr : &found->second;
+    };
+    const std::pair<const char*, std::optional<TRange>*> ranges[] = {
+        {"--vin-range", &settings.vinRange}, {"--vled-range", &settings.vledRange}, {"--vf-range", &settings.vfRange}};
+    for (const auto& [name, range] : ranges) {
+        const std::string* text = given(name);
+        if (!text) continue;
+        const auto colon = text->find(':');
+        const auto low = colon == std::string::npos ? std::nullopt : Number(text->substr(0, colon));
+        const auto high = colon == std::string::npos ? std::nullopt : Number(text->substr(colon + 1));
+        if (!low || !high) {
+            error = std::string(name) + " '" + *text + "' is not A:B with two numbers";
+            return settings;
+        }
+        *range = TRange{*low, *high};
+    }
+    const std::pair<const char*, double*> numbers[] = {{"--rsense-tol", &settings.rsenseTolerance},
+                                                       {"--l-tol", &settings.inductanceTolerance},
+                                                       {"--vsense-tol", &settings.vsenseTolerance},
+                                                       {"--dcr", &settings.dcr},
+                                                       {"--current-accuracy", &settings.currentAccuracy}};
+    for (const auto& [name, target] : numbers) {
+        const std::string* text = given(name);
+        if (!text) continue;
+        const auto value = Number(*text);
+        if (!value) {
+            error = std::string(name) + " '" + *text + "' is not a number";
+            return settings;
+        }
+        *target = *value;
+    }
+    if (const std::string* text = given("--grid")) {
+        const auto n = WholeNumber<int>(*text);
+        if (!n) error = "--grid '" + *text + "' is not a whole number";
+        else settings.gridSize = *n;
+    }
+    if (const std::string* text = given("--samples")) {
+        const auto m = WholeNumber<std::uint64_t>(*text);
+        if (!m) error = "--samples '" + *text + "' is not a whole number of 0 or more";
+        else settings.samples = *m;
+    }
+    if (const std::string* text = given("--seed")) {
+        const auto s = WholeNumber<std::uint64_t>(*text);
+        if (!s) error = "--seed '" + *text + "' is not a whole number from 0 to 18446744073709551615";
+        else settings.seed = *s;
+    }
+    return settings;
+}
+
+// Progress on standard error, once the run has taken a second, when that is a terminal.
+class TProgressLine {
+public:
+    TProgressLine() : start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO) == 1) {}
+    ~TProgressLine() {
+        if (shown_) std::cerr << "\r                    \r" << std::flush;
+    }
+
+    void Show(double share) {
+        if (!terminal_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(100)) return;
+        last_ = now;
+        shown_ = true;
+        std::cerr << "\ranalyse: " << static_cast<int>(share * 100) << " %" << std::flush;
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_, last_;
+    bool terminal_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+int RunAnalyse(const std::vector<std::string>& args) {
+    const TSubcommandArgs parsed =
+        ParseSubcommandArgs(args,
+                            {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol", "--vsense-tol",
+                             "--grid", "--samples", "--seed", "--dcr", "--current-accuracy"},
+                            {"--csv"});
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const TCliOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << kAnalyseUsage;
+        return 0;
+    }
+    const bool csv = parsed.flags.count("--csv") > 0;
+    if (csv && options.json) return Fail("--csv and --json exclude each other");
+    std::string error;
+    const TAnalysisSettings settings = ReadSettings(parsed.values, error);
+    if (!error.empty()) return Fail(error);
+
+    const TDesignSession entered = EnterDesign(options.design);
+    const TDesignState nominal = ComputedState(options.design, entered);
+    if (const auto problem = SettingsProblem(nominal, settings)) return Fail(*problem);
+
+    if (csv) {
+        std::string out = AnalyseCsvHeader();
+        ForEachGridPoint(nominal, settings, [&out](const TPoint& point, const TPointOutcome& outcome) {
+            AppendAnalyseCsvRow(out, point, outcome);
+            if (out.size() > (1 << 20)) {
+                std::cout << out;
+                out.clear();
+            }
+        });
+        std::cout << out << std::flush;
+        return 0;
+    }
+
+    std::optional<TAnalysis> analysis;
+    {
+        TProgressLine progress;
+        TAnalysisControl control;
+        control.progress = [&progress](double share) { progress.Show(share); };
+        analysis = Analyse(nominal, settings, control);
+    }
+    const TAnalyseRun run{entered, nominal, settings, *analysis};
+    std::cout << (options.json ? AnalyseJson(run) : AnalyseReport(run)) << std::flush;
+    return 0;
+}

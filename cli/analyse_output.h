@@ -1,0 +1,23 @@
+#pragma once
+// How `quenlor-cli analyse` prints the design analysis: a report for a
+// person, one JSON object, or CSV rows of every grid point.
+
+#include <string>
+
+#include "analysis_settings.h"
+#include "session.h"
+#include "worst_case.h"
+
+struct TAnalyseRun {
+    const TDesignSession& entered;  // the design as quenlor-cli shows it
+    const TDesignState& nominal;    // the design state the analysis starts from
+    const TAnalysisSettings& settings;
+    const TAnalysis& analysis;
+};
+
+std::string AnalyseJson(const TAnalyseRun& run);
+std::string AnalyseReport(const TAnalyseRun& run);
+
+// CSV: the point's seven values, every result, the failed checks joined with " | ".
+std::string AnalyseCsvHeader();
+void AppendAnalyseCsvRow(std::string& out, const TPoint& point, const TPointOutcome& outcome);
