@@ -5,6 +5,7 @@
 #include "entry_rules.h"
 #include "recalculate.h"
 #include "state_fields.h"
+#include "user_actions.h"
 #include "utf8.h"
 
 TDesignSession::TDesignSession(TNumberFormat format) : view_(state_, std::move(format)) {}
@@ -32,16 +33,17 @@ void TDesignSession::Paste(TEntryField field, std::string_view text) {
     view_.WriteEntryText(field, std::string(CutToCodePoints(text, EntryFieldInfo(field).maxLength)));
 }
 
+void TDesignSession::Leave(TEntryField field) { LeaveField(state_, view_, field); }
+
 void TDesignSession::ApplyExit(TEntryField field) { ApplyExitRule(state_, view_, field); }
 
 void TDesignSession::Recalculate() { ::Recalculate(state_, view_); }
 
-void TDesignSession::Enter(TEntryField) { Recalculate(); }
+void TDesignSession::PressEnter() { ::PressEnter(state_, view_); }
 
 void TDesignSession::PickDevice(std::int32_t device) {
     if (device == state_.device) return;
-    SelectDevice(state_, device);
-    Recalculate();
+    ::PickDevice(state_, view_, device);
 }
 
 TDesignSession::TDesignSession(const TDesignSession& other) : state_(other.state_), view_(state_, other.view_) {}

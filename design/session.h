@@ -27,16 +27,14 @@ public:
     // Selects the whole text and pastes text, cut to MaxLength characters.
     void Paste(TEntryField field, std::string_view text);
     // Leaving the field: its exit rule, then the recalculation pass.
-    void Leave(TEntryField field) {
-        ApplyExit(field);
-        Recalculate();
-    }
+    void Leave(TEntryField field);
     // The two halves of leaving a field, for tools that look in between.
     void ApplyExit(TEntryField field);
     void Recalculate();
-    // Enter in the field: the recalculation pass only.
-    void Enter(TEntryField field);
-    // Picking a device button: SelectDevice and the pass, unless it is the selected one.
+    // Enter in a field: the recalculation pass only.
+    void PressEnter();
+    // Clicking a device button: SelectDevice and the pass, unless it is the
+    // selected one, whose click raises nothing.
     void PickDevice(std::int32_t device);
 
     const TDesignState& State() const { return state_; }

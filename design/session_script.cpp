@@ -81,7 +81,7 @@ void Perform(TDesignSession& session, const TScriptCommand& command) {
         case TScriptVerb::Type: session.Type(command.field, command.text); break;
         case TScriptVerb::Paste: session.Paste(command.field, command.text); break;
         case TScriptVerb::Leave: session.Leave(command.field); break;
-        case TScriptVerb::Enter: session.Enter(command.field); break;
+        case TScriptVerb::Enter: session.PressEnter(); break;
         case TScriptVerb::Device: session.PickDevice(command.device); break;
         case TScriptVerb::Show: break;
     }

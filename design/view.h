@@ -30,8 +30,8 @@ std::string_view ResultLabelName(TResultLabel label);
 std::string_view ColourName(TColour colour);
 std::optional<TEntryField> EntryFieldByName(std::string_view name);
 
-inline int IndexOf(TEntryField field) { return static_cast<int>(field); }
-inline int IndexOf(TResultLabel label) { return static_cast<int>(label); }
+constexpr int IndexOf(TEntryField field) { return static_cast<int>(field); }
+constexpr int IndexOf(TResultLabel label) { return static_cast<int>(label); }
 
 class TDesignView {
 public:

@@ -5,77 +5,50 @@
 #include "design_state.h"
 #include "entry_rules.h"
 #include "form1.h"
-#include "recalculate.h"
+#include "user_actions.h"
 
 namespace {
 constexpr QChar kCarriageReturn(13);
 }
 
 void TForm1::u_inChange() { ApplyChangeRule(DesignState, view_, TEntryField::u_in); }
-void TForm1::u_inExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::u_in);
-    Recalculate(DesignState, view_);
-}
+void TForm1::u_inExit() { LeaveField(DesignState, view_, TEntryField::u_in); }
 void TForm1::u_inKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
 void TForm1::u_ledChange() { ApplyChangeRule(DesignState, view_, TEntryField::u_led); }
-void TForm1::u_ledExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::u_led);
-    Recalculate(DesignState, view_);
-}
+void TForm1::u_ledExit() { LeaveField(DesignState, view_, TEntryField::u_led); }
 void TForm1::u_ledKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
 void TForm1::u_fChange() { ApplyChangeRule(DesignState, view_, TEntryField::u_f); }
-void TForm1::u_fExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::u_f);
-    Recalculate(DesignState, view_);
-}
+void TForm1::u_fExit() { LeaveField(DesignState, view_, TEntryField::u_f); }
 void TForm1::u_fKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
 void TForm1::i_ledChange() { ApplyChangeRule(DesignState, view_, TEntryField::i_led); }
-void TForm1::i_ledExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::i_led);
-    Recalculate(DesignState, view_);
-}
+void TForm1::i_ledExit() { LeaveField(DesignState, view_, TEntryField::i_led); }
 void TForm1::i_ledKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
 void TForm1::r_senseChange() { ApplyChangeRule(DesignState, view_, TEntryField::r_sense); }
-void TForm1::r_senseExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::r_sense);
-    Recalculate(DesignState, view_);
-}
+void TForm1::r_senseExit() { LeaveField(DesignState, view_, TEntryField::r_sense); }
 void TForm1::r_senseKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
 void TForm1::LinChange() { ApplyChangeRule(DesignState, view_, TEntryField::Lin); }
-void TForm1::LinExit() {
-    ApplyExitRule(DesignState, view_, TEntryField::Lin);
-    Recalculate(DesignState, view_);
-}
+void TForm1::LinExit() { LeaveField(DesignState, view_, TEntryField::Lin); }
 void TForm1::LinKeyPress(QChar key) {
-    if (key == kCarriageReturn) Recalculate(DesignState, view_);
+    if (key == kCarriageReturn) PressEnter(DesignState, view_);
 }
 
-void TForm1::RadioButton1Click() {
-    SelectDevice(DesignState, 1);
-    Recalculate(DesignState, view_);
-}
-void TForm1::RadioButton2Click() {
-    SelectDevice(DesignState, 2);
-    Recalculate(DesignState, view_);
-}
-void TForm1::RadioButton3Click() {
-    SelectDevice(DesignState, 3);
-    Recalculate(DesignState, view_);
-}
+void TForm1::RadioButton1Click() { PickDevice(DesignState, view_, 1); }
+void TForm1::RadioButton2Click() { PickDevice(DesignState, view_, 2); }
+void TForm1::RadioButton3Click() { PickDevice(DesignState, view_, 3); }
 
 void TForm1::EndeButtonClick() { close(); }

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(passes.Count(), 1);
         QCOMPARE(FocusName(), field);
         QCOMPARE(DesignState.*quantity, seenByEnter);
-        session.Enter(f);
+        session.PressEnter();
         COMPARE_WITH_SESSION(session);
 
         // Keypad Enter and Ctrl+M are the same carriage return.
