@@ -1,52 +1,22 @@
 #include "decimal_range.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "number_text.h"
 
 namespace {
 
-// A decimal number as written: an integer and a power of ten.
-struct TDecimal {
-    bool negative = false;
-    std::string digits;  // no leading zeros; empty for zero
-    int exponent = 0;    // value = digits x 10^exponent
-};
-
-// The program's number syntax with "." (what ParseNumber accepts, so no
-// inf, nan or hex), read exactly instead of rounded to a double.
+// A number of the program's syntax with "." (beyond the largest double it
+// is none), read exactly, with no leading or trailing zeros in its digits
+// (empty for zero).
 std::optional<TDecimal> ReadDecimal(std::string_view text) {
-    if (!ParseNumber(text, ".").ok) return std::nullopt;
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    text = text.substr(first, last - first + 1);
-    TDecimal d;
-    std::size_t i = 0;
-    if (text[i] == '+' || text[i] == '-') d.negative = text[i++] == '-';
-    int fractionDigits = 0;
-    bool inFraction = false;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        if (text[i] == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (!(d.digits.empty() && text[i] == '0')) d.digits += text[i];
-        if (inFraction) ++fractionDigits;
-    }
-    int exponent = 0;
-    if (i < text.size()) {
-        std::string_view e = text.substr(i + 1);
-        const bool negativeExponent = !e.empty() && e.front() == '-';
-        if (!e.empty() && (e.front() == '-' || e.front() == '+')) e.remove_prefix(1);
-        if (!e.empty()) std::from_chars(e.data(), e.data() + e.size(), exponent);  // below 500 by the syntax
-        if (negativeExponent) exponent = -exponent;
-    }
-    d.exponent = exponent - fractionDigits;
-    while (!d.digits.empty() && d.digits.back() == '0') {
-        d.digits.pop_back();
-        ++d.exponent;
+    std::optional<TDecimal> d = ParseDecimal(text, ".");
+    if (!d || !NearestDouble(*d)) return std::nullopt;
+    d->digits.erase(0, d->digits.find_first_not_of('0'));
+    while (!d->digits.empty() && d->digits.back() == '0') {
+        d->digits.pop_back();
+        ++d->exponent;
     }
     return d;
 }
@@ -54,13 +24,13 @@ std::optional<TDecimal> ReadDecimal(std::string_view text) {
 constexpr int kMaxDigits = 36;  // keeps every sum and product inside __int128
 
 // digits x 10^(exponent - common), or nullopt when that needs too many digits.
-std::optional<__int128> Scaled(const TDecimal& d, int common) {
+std::optional<__int128> Scaled(const TDecimal& d, std::int64_t common) {
     if (d.digits.empty()) return 0;
-    const int shift = d.exponent - common;
+    const std::int64_t shift = d.exponent - common;
     if (static_cast<int>(d.digits.size()) + shift > kMaxDigits) return std::nullopt;
     __int128 value = 0;
     for (char c : d.digits) value = value * 10 + (c - '0');
-    for (int k = 0; k < shift; ++k) value *= 10;
+    for (std::int64_t k = 0; k < shift; ++k) value *= 10;
     return d.negative ? -value : value;
 }
 
@@ -89,7 +59,7 @@ bool TDecimalRange::Set(std::string_view fromText, std::string_view toText, std:
     if (!step) return error = "--step '" + std::string(stepText) + "' is not a number", false;
     if (step->digits.empty()) return error = "--step must not be 0", false;
 
-    int common = 0;
+    std::int64_t common = 0;
     bool first = true;
     for (const TDecimal* d : {&*from, &*to, &*step}) {
         if (d->digits.empty()) continue;
@@ -116,14 +86,15 @@ bool TDecimalRange::Set(std::string_view fromText, std::string_view toText, std:
                false;
     from_ = *f;
     step_ = *s;
-    exponent_ = common;
+    exponent_ = static_cast<int>(common);
     count_ = static_cast<std::size_t>(steps) + 1;
     return true;
 }
 
 double TDecimalRange::ValueAt(std::size_t i) const {
-    const std::string text = ToText(from_ + static_cast<__int128>(i) * step_) + "e" + std::to_string(exponent_);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);  // correctly rounded, locale-free
-    return value;
+    const __int128 units = from_ + static_cast<__int128>(i) * step_;
+    std::string digits = ToText(units);
+    const bool negative = digits.front() == '-';
+    if (negative) digits.erase(0, 1);
+    return *NearestDouble({negative, digits, exponent_});  // at most 36 digits: always finite
 }

@@ -6,12 +6,6 @@ std::optional<std::size_t> DesignOptionByName(std::string_view name) {
     return std::nullopt;
 }
 
-std::size_t DesignOptionOf(TEntryField field) {
-    std::size_t k = 0;
-    while (kDesignOptions[k].field != field) ++k;
-    return k;
-}
-
 TDesignSession EnterDesign(const TDesignInput& input) {
     TDesignSession session(input.format);
     if (input.device) session.PickDevice(*input.device);

@@ -32,7 +32,6 @@ inline constexpr std::array<TDesignOption, 6> kDesignOptions{{
 
 // Index into kDesignOptions of an option name (vin) or field name (u_in).
 std::optional<std::size_t> DesignOptionByName(std::string_view name);
-std::size_t DesignOptionOf(TEntryField field);
 
 struct TDesignInput {
     std::optional<std::int32_t> device;

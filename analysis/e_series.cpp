@@ -1,9 +1,10 @@
 #include "e_series.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "decimal_number.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ constexpr std::array<int, 96> kE96{
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // digits x 10^exponent as the nearest double.
-double SeriesValue(int digits, int exponent) {
-    const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+double SeriesValue(int digits, int exponent) { return NearestDouble({false, std::to_string(digits), exponent}).value_or(0); }
 
 }  // namespace
 

@@ -19,8 +19,6 @@ public:
 
     TPointOutcome Evaluate(const TPoint& point) const;
 
-    const TDesignState& Nominal() const { return nominal_; }
-
 private:
     TDesignState nominal_;
     double dcr_;

@@ -12,64 +12,34 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A decimal digit string with the value digits × 10^exponent.
-TParsedNumber ToDouble(std::string digits, std::int64_t exponent, bool negative) {
-    const double zero = negative ? -0.0 : 0.0;
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return {true, zero};
-    digits.erase(0, first);
-    const auto last = digits.find_last_not_of('0');
-    exponent += static_cast<std::int64_t>(digits.size() - 1 - last);
-    digits.erase(last + 1);
-
-    // Decimal magnitude: the value lies in [10^(m-1), 10^m).
-    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size());
-    if (magnitude > 310) return {false, 0};
-    if (magnitude < -330) return {true, zero};
-
-    std::string text = std::move(digits);
-    text += 'e';
-    text += std::to_string(exponent);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Out of range below rounds to zero; above, the text is no number.
-        if (magnitude < 0) return {true, zero};
-        return {false, 0};
-    }
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {false, 0};
-    return {true, negative ? -value : value};
-}
-
 }  // namespace
 
-TParsedNumber ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+std::optional<TDecimal> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
 
-    bool negative = false;
+    TDecimal d;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        d.negative = text[i] == '-';
         ++i;
     }
 
-    std::string digits;
     std::int64_t fractionDigits = 0;
     bool tookSomething = false;
     while (i < n && IsDigit(text[i])) {
-        digits += text[i++];
+        d.digits += text[i++];
         tookSomething = true;
     }
     if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
         i += decimalSeparator.size();
         tookSomething = true;
         while (i < n && IsDigit(text[i])) {
-            digits += text[i++];
+            d.digits += text[i++];
             ++fractionDigits;
         }
     }
-    if (!tookSomething) return {false, 0};
+    if (!tookSomething) return std::nullopt;
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -84,8 +54,17 @@ TParsedNumber ParseNumber(std::string_view text, std::string_view decimalSeparat
     }
 
     while (i < n && text[i] == ' ') ++i;
-    if (i != n) return {false, 0};
-    return ToDouble(std::move(digits), exponent - fractionDigits, negative);
+    if (i != n) return std::nullopt;
+    d.exponent = exponent - fractionDigits;
+    return d;
+}
+
+TParsedNumber ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+    const std::optional<TDecimal> decimal = ParseDecimal(text, decimalSeparator);
+    if (!decimal) return {false, 0};
+    const std::optional<double> value = NearestDouble(*decimal);
+    if (!value) return {false, 0};
+    return {true, *value};
 }
 
 namespace {
@@ -134,28 +113,26 @@ TDigits18 Digits18(double value) {
     return d;
 }
 
-// Adds one unit in the last place of a decimal digit string.
-void Increment(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
+// Adds one unit in the last of length decimal digits; returns whether the
+// carry ran out of the first digit (they were all 9 and are now all 0).
+bool AddOneUnit(char* digits, int length) {
+    for (int i = length - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
         }
-        *it = '0';
+        digits[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    return true;
 }
 
 std::string GeneralFormat(const TDigits18& d, const TNumberFormat& format) {
     constexpr int kShown = 15;
     std::string mantissa(d.digits, kShown);
     int exponent = d.exponent;
-    if (d.digits[kShown] >= '5') {
-        Increment(mantissa);
-        if (mantissa.size() > kShown) {
-            mantissa.pop_back();
-            ++exponent;
-        }
+    if (d.digits[kShown] >= '5' && AddOneUnit(mantissa.data(), kShown)) {
+        mantissa.front() = '1';  // 9.99...9 rounds up to 10: one more in the exponent
+        ++exponent;
     }
     mantissa.erase(mantissa.find_last_not_of('0') + 1);
     std::string text = d.negative ? "-" : "";
@@ -189,15 +166,7 @@ std::string FormatNumber(double value, TMask mask, const TNumberFormat& format) 
             length = kept;
         }
         units[0] = '0';
-        if (kept >= 0 && d.digits[kept] >= '5') {
-            int i = length;
-            while (i > 0 && units[i] == '9') units[i--] = '0';
-            if (i > 0) {
-                ++units[i];
-            } else {
-                units[0] = '1';
-            }
-        }
+        if (kept >= 0 && d.digits[kept] >= '5') AddOneUnit(units, length + 1);
         ++length;  // include units[0]
     }
     // Strip leading zeros, then pad to at least one integer digit.

@@ -3,8 +3,11 @@
 // masks of every shown number. Both are independent of the C library's
 // locale; the separators are passed in.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "decimal_number.h"
 
 struct TNumberFormat {
     std::string decimalSeparator = ".";   // one character, UTF-8
@@ -21,6 +24,8 @@ struct TParsedNumber {
 // (E/e, sign, digits while the exponent read is below 500). The value is
 // the correctly rounded double; overflow fails, underflow gives 0.
 TParsedNumber ParseNumber(std::string_view text, std::string_view decimalSeparator);
+// The same syntax read exactly, before rounding to a double.
+std::optional<TDecimal> ParseDecimal(std::string_view text, std::string_view decimalSeparator);
 
 // The masks "0.00", "0.000", "0.0000", "0.0", "0" and "#,##0".
 enum class TMask { Fixed2, Fixed3, Fixed4, Fixed1, Fixed0, Grouped0 };

@@ -18,8 +18,6 @@ public:
     // replaces the text and runs the change handler before returning.
     void WriteText(const QString& text);
 
-    int UserMaxLength() const { return maxLength_; }
-
     std::function<void()> onChange;
     std::function<void()> onExit;
     std::function<void(QChar)> onKeyPress;

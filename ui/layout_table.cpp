@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
 #include "start_state.h"
 
@@ -144,12 +143,6 @@ constexpr std::array<TCaptionBeside, 16> kCaptionsBeside{{
 }  // namespace
 
 std::span<const TControlSpec> LayoutControls() { return kControls; }
-
-const TControlSpec& LayoutControl(const char* name) {
-    for (const TControlSpec& laid : kControls)
-        if (std::strcmp(laid.name, name) == 0) return laid;
-    throw std::out_of_range(name);
-}
 
 const char* CaptionBeside(const char* controlName) {
     for (const TCaptionBeside& entry : kCaptionsBeside)

@@ -48,7 +48,6 @@ inline constexpr int kClientWidth = 497;
 inline constexpr int kClientHeight = 684;
 
 std::span<const TControlSpec> LayoutControls();
-const TControlSpec& LayoutControl(const char* name);
 
 // The caption beside an entry field or result label, as a screen reader
 // names the control ("V_in", "L_min").
