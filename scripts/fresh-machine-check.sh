@@ -123,13 +123,14 @@ for i in 0 1; do
     in_root "$command" >"$log" 2>&1 || status=$?
     seconds=$((SECONDS - started))
     if [ "$status" -eq 0 ]; then result=passed; else result="FAILED (exit $status)"; failed=1; fi
-    report+=("$(printf '  %-50s %3dm%02ds  %s' "$command" $((seconds / 60)) $((seconds % 60)) "$result")")
+    label=${command%%#*}
+    report+=("$(printf '  %-12s %3dm%02ds  %s' "${label%"${label##*[! ]}"}" $((seconds / 60)) $((seconds % 60)) "$result")")
     echo "Last lines of its output:"
     tail -n "$([ "$status" -eq 0 ] && echo 15 || echo 60)" "$log" | sed 's/^/    /'
 done
 
 echo
 echo "Fresh-machine check of $(git -C "$repo" log -1 --format='%h %s' "$revision")"
-printf '  %-50s %3dm%02ds  %s\n' "system root" $((bootstrap_seconds / 60)) $((bootstrap_seconds % 60)) "$bootstrap_note"
+printf '  %-12s %3dm%02ds  %s\n' "system root" $((bootstrap_seconds / 60)) $((bootstrap_seconds % 60)) "$bootstrap_note"
 printf '%s\n' "${report[@]}"
 exit "$failed"
