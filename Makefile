@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`.
+# `make run` and `make test`; the README's ./run and ./test install make and hand over here.
 .PHONY: run test deps build clean
 
 deps:
