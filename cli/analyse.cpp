@@ -50,12 +50,7 @@ const char* const kAnalyseUsage =
 
 namespace {
 
-constexpr int kUsageError = 2;
-
-int Fail(const std::string& message) {
-    std::cerr << "quenlor-cli analyse: " << message << " (see quenlor-cli analyse --help)\n";
-    return kUsageError;
-}
+int Fail(const std::string& message) { return UsageError("analyse", message); }
 
 std::optional<double> Number(std::string_view text) {
     const TParsedNumber parsed = ParseNumber(text, ".");

@@ -1,5 +1,7 @@
 #include "subcommand_args.h"
 
+#include <iostream>
+
 namespace {
 
 // Options of the design-options mode that take the next argument as value.
@@ -12,6 +14,11 @@ bool TakesValue(const std::string& name) {
 }
 
 }  // namespace
+
+int UsageError(const std::string& subcommand, const std::string& message) {
+    std::cerr << "quenlor-cli " << subcommand << ": " << message << " (see quenlor-cli " << subcommand << " --help)\n";
+    return 2;
+}
 
 TSubcommandArgs ParseSubcommandArgs(const std::vector<std::string>& args, const std::set<std::string>& ownValued,
                                     const std::set<std::string>& ownFlags) {

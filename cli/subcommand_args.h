@@ -17,6 +17,10 @@ struct TSubcommandArgs {
     std::string error;                          // empty on success
 };
 
+// Prints the usage error of a subcommand as one line on standard error and
+// returns the exit status 2.
+int UsageError(const std::string& subcommand, const std::string& message);
+
 // ownValued and ownFlags name the subcommand's own options ("--field", "--csv").
 TSubcommandArgs ParseSubcommandArgs(const std::vector<std::string>& args, const std::set<std::string>& ownValued,
                                     const std::set<std::string>& ownFlags);

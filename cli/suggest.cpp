@@ -40,12 +40,7 @@ const char* const kSuggestUsage =
 
 namespace {
 
-constexpr int kUsageError = 2;
-
-int Fail(const std::string& message) {
-    std::cerr << "quenlor-cli suggest: " << message << " (see quenlor-cli suggest --help)\n";
-    return kUsageError;
-}
+int Fail(const std::string& message) { return UsageError("suggest", message); }
 
 std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
     std::string out;

@@ -39,18 +39,13 @@ const char* const kSweepUsage =
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 std::string ShortestText(double value) {
     std::string text;
     AppendNumberText(text, value);
     return text;
 }
 
-int Fail(const std::string& message) {
-    std::cerr << "quenlor-cli sweep: " << message << " (see quenlor-cli sweep --help)\n";
-    return kUsageError;
-}
+int Fail(const std::string& message) { return UsageError("sweep", message); }
 
 }  // namespace
 
