@@ -5,6 +5,7 @@
 // by their grid index.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -13,24 +14,23 @@
 
 inline constexpr std::uint64_t kNoPoint = std::numeric_limits<std::uint64_t>::max();
 
-struct TExtremeIndex {
-    double value;
-    std::uint64_t index = kNoPoint;  // kNoPoint: no finite value met
-};
-
 struct TGridSummary {
-    std::array<TExtremeIndex, kResultCount> min, max;
+    // By result; an index of kNoPoint: no finite value met.
+    std::array<double, kResultCount> minValue, maxValue;
+    std::array<std::uint64_t, kResultCount> minIndex, maxIndex;
     std::array<std::uint64_t, kCheckCount> failures{};
     std::array<std::uint64_t, kCheckCount> firstFailure;
 
     TGridSummary();
+
     void Add(std::uint64_t index, const TPointOutcome& outcome) {
-        for (int r = 0; r < kResultCount; ++r) {
-            const double v = outcome.results[r];
-            // Strict comparisons keep the first point; infinities and NaN never enter.
-            if (v < min[r].value && v > -std::numeric_limits<double>::infinity()) min[r] = {v, index};
-            if (v > max[r].value && v < std::numeric_limits<double>::infinity()) max[r] = {v, index};
-        }
+        // Most points improve on nothing: one branch-free pass over all
+        // results tells, and only then are they looked at one by one.
+        // NaN never compares true, so it never enters.
+        bool improves = false;
+        for (int r = 0; r < kResultCount; ++r)
+            improves |= (outcome.results[r] < minValue[r]) | (outcome.results[r] > maxValue[r]);
+        if (improves) Improve(index, outcome);
         for (unsigned failed = outcome.failed; failed != 0; failed &= failed - 1) {
             const int c = __builtin_ctz(failed);
             if (failures[c]++ == 0) firstFailure[c] = index;
@@ -38,4 +38,8 @@ struct TGridSummary {
     }
     // Takes in the summary of points that all come after this one's.
     void Merge(const TGridSummary& later);
+
+private:
+    // Strict comparisons keep the first point; infinities stay out.
+    void Improve(std::uint64_t index, const TPointOutcome& outcome);
 };

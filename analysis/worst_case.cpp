@@ -29,9 +29,9 @@ std::optional<TGridSummary> SummariseGrid(const TPointModel& model, const TGrid&
     return parts[0];
 }
 
-std::optional<TValueAt> ValueAt(const TExtremeIndex& extreme, const TGrid& grid) {
-    if (extreme.index == kNoPoint) return std::nullopt;
-    return TValueAt{extreme.value, grid.PointAt(extreme.index)};
+std::optional<TValueAt> ValueAt(double value, std::uint64_t index, const TGrid& grid) {
+    if (index == kNoPoint) return std::nullopt;
+    return TValueAt{value, grid.PointAt(index)};
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ std::optional<TAnalysis> Analyse(const TDesignState& nominal, const TAnalysisSet
     if (!summary) return std::nullopt;
     const TPointOutcome atNominal = model.Evaluate(out.nominalPoint);
     for (int r = 0; r < kResultCount; ++r)
-        out.results[r] = {atNominal.results[r], ValueAt(summary->min[r], grid), ValueAt(summary->max[r], grid)};
+        out.results[r] = {atNominal.results[r], ValueAt(summary->minValue[r], summary->minIndex[r], grid),
+                          ValueAt(summary->maxValue[r], summary->maxIndex[r], grid)};
     for (int c = 0; c < kCheckCount; ++c) {
         out.checks[c].count = summary->failures[c];
         if (summary->firstFailure[c] == kNoPoint) continue;
