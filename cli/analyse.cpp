@@ -168,9 +168,13 @@ int RunAnalyse(const std::vector<std::string>& args) {
     if (const auto problem = SettingsProblem(nominal, settings)) return Fail(*problem);
 
     if (csv) {
+        TProgressLine progress;
+        const double points = double(*GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize));
+        std::uint64_t written = 0;
         std::string out = AnalyseCsvHeader();
-        ForEachGridPoint(nominal, settings, [&out](const TPoint& point, const TPointOutcome& outcome) {
+        ForEachGridPoint(nominal, settings, [&](const TPoint& point, const TPointOutcome& outcome) {
             AppendAnalyseCsvRow(out, point, outcome);
+            if (++written % 65536 == 0) progress.Show(double(written) / points);
             if (out.size() > (1 << 20)) {
                 std::cout << out;
                 out.clear();
