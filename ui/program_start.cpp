@@ -36,6 +36,8 @@ void PrepareApplication(QApplication& app) {
     Q_INIT_RESOURCE(quenlor_assets);
     // Not the display name: Qt would append that to the window's caption.
     app.setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // Lets a desktop match the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dodidu.Quenlor"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setWindowIcon(ProgramIcon());
