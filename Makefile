@@ -1,5 +1,6 @@
 # `make run` and `make test`; the README's ./run and ./test install make and hand over here.
-.PHONY: run test deps build clean
+# `make package`: the Debian package in build/.
+.PHONY: run test deps build package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -13,6 +14,9 @@ run: build
 
 test: deps
 	@scripts/run-tests.sh
+
+package: build
+	cmake --build build --target package
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation
     clang libclang-rt-14-dev
     xvfb xauth
+    dpkg-dev file desktop-file-utils appstream man-db
 )
 
 exec "$(dirname "$0")/apt-install.sh" "${packages[@]}"
