@@ -37,6 +37,12 @@ man_entries() {
         awk '{ mode = ($2 ~ /^[a-z]/) ? $2 : "-"; $1 = ""; print mode $0 }'
 }
 
+# A usage's "[design options]" stands for the options of the main mode's
+# usage line that enters a design (the one with --device), but --json.
+usage_of() {  # < help text: its usage entries, design options written out
+    help_entries | sed "s/\[design options\]/$design_options/g"
+}
+
 options_of() {  # MODE < entries: the sorted long options of that mode's entries
     awk -v mode="$1" '$1 == mode' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u || true
 }
@@ -56,6 +62,8 @@ described=$(awk 'tag { print; tag = 0 } /^\.TP/ { tag = 1 }' "$manpage" |
     sed 's/\\-/-/g' | grep -oE -- '^\.[A-Z]+ --[a-z][a-z0-9-]*' | cut -d' ' -f2 | sort -u)
 
 main_help=$("$cli" --help)
+design_options=$(help_entries <<<"$main_help" | awk '$1 == "-" && /--device/' |
+    grep -oE -- '--[a-z][a-z0-9-]*' | grep -vx -- --json | sort -u | tr '\n' ' ')
 modes=$(help_entries <<<"$main_help" | cut -d' ' -f1 | sort -u)
 man=$(man_entries)
 
@@ -65,7 +73,7 @@ for mode in $modes; do
     else
         name="quenlor-cli $mode"; help=$("$cli" "$mode" --help); words=("$mode")
     fi
-    want=$(help_entries <<<"$help" | options_of "$mode")
+    want=$(usage_of <<<"$help" | options_of "$mode")
     [ -n "$want" ] || { fail "$name: no options found in its --help"; continue; }
 
     have=$(options_of "$mode" <<<"$man")
@@ -89,7 +97,7 @@ for mode in $modes; do
         offered_values=$(complete_words "${words[@]}" "$option" "")
         [ "$want_values" = "$offered_values" ] ||
             fail "$name $option: the completion offers" $offered_values "instead of" $want_values
-    done < <(help_entries <<<"$help" | awk -v mode="$mode" '$1 == mode' |
+    done < <(usage_of <<<"$help" | awk -v mode="$mode" '$1 == mode' |
              grep -oE -- '--[a-z][a-z0-9-]* [A-Za-z0-9]+(\|[A-Za-z0-9]+)+' | sort -u)
 
     [ "$failures" -eq 0 ] && echo "ok   $name: $(echo $want)"
