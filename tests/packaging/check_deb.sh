@@ -17,9 +17,10 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo -n)
 fi
 
-# One package test at a time on this machine: several build trees share its
-# package database.
-exec 9>/run/lock/quenlor-package-test.lock
+# One package test at a time per package database, which several build trees
+# may share: a lock on the database's folder, which root owns, so there is no
+# file to create in a folder that anyone may write to.
+exec 9</var/lib/dpkg
 flock -w 900 9 || skip "another package test held the lock for 15 minutes"
 if dpkg-query -W -f='${Status}' quenlor 2>/dev/null | grep -q 'ok installed'; then
     skip "the package quenlor is installed already; this test does not replace it"
