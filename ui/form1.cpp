@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QVBoxLayout>
 
 #include "entry_rules.h"
 #include "layout_table.h"
+#include "light_palette.h"
 #include "start_state.h"
 #include "window_colours.h"
 #include "window_fonts.h"
@@ -82,14 +84,24 @@ QWidget* CreateControl(QWidget* form, const TControlSpec& laid) {
 
 }  // namespace
 
-TForm1::TForm1() : view_(*this) {
+TForm1::TForm1() : client_(new QWidget), scrollArea_(new TClientScrollArea(this, client_)), view_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    setPalette(LightWindowPalette());
     setFont(WindowFont(kFormFont));
     setAutoFillBackground(true);
+    // The layout's client area fills the window, inside a scroll area that
+    // shows scroll bars only where the screen is too small for the window.
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSizeConstraint(QLayout::SetNoConstraint);
+    fill->addWidget(scrollArea_);
+    setFixedSize(kClientWidth, kClientHeight);
 
     CreateControls();
     SetTabOrder();
@@ -99,7 +111,7 @@ TForm1::TForm1() : view_(*this) {
 
 void TForm1::CreateControls() {
     for (const TControlSpec& laid : LayoutControls()) {
-        QWidget* control = CreateControl(this, laid);
+        QWidget* control = CreateControl(client_, laid);
         control->setObjectName(QString::fromLatin1(laid.name));
         control->setGeometry(laid.geometry);
         control->setFont(WindowFont(laid.font));

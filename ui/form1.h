@@ -7,6 +7,7 @@
 #include <array>
 
 #include "circuit_picture.h"
+#include "client_scroll_area.h"
 #include "device_button.h"
 #include "end_button.h"
 #include "entry_edit.h"
@@ -24,6 +25,11 @@ public:
     TFittedLabel* Result(TResultLabel label) const { return results_[IndexOf(label)]; }
     TDeviceButton* DeviceButton(int device) const { return devices_[device - 1]; }
     TDesignView& View() { return view_; }
+
+    // The client area of the layout, 497 x 684, which holds every control.
+    QWidget* ClientArea() const { return client_; }
+    // What a scroll bar takes from the window where the client area scrolls.
+    int ScrollBarExtent() const { return scrollArea_->ScrollBarExtent(); }
 
     // The controls that the handlers and the view reach by name.
     TCircuitPicture* Image1;
@@ -63,6 +69,8 @@ private:
     void BindHandlers();
     TDeviceButton* NeighbourOf(TDeviceButton* from, int step) const;
 
+    QWidget* client_;
+    TClientScrollArea* scrollArea_;
     std::array<TEntryEdit*, kEntryFieldCount> entries_{};
     std::array<TFittedLabel*, kResultLabelCount> results_{};
     std::array<TDeviceButton*, 3> devices_{};

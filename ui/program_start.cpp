@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
 #include "design_state.h"
 #include "form1.h"
 #include "start_state.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -51,15 +51,13 @@ TForm1* CreateMainWindow() {
 }
 
 void ShowMainWindow(TForm1& form) {
-    // Centred with truncation, 0 where the screen is smaller than the window.
     // The native window is created first so that its frame counts where the
-    // platform knows it in advance.
+    // platform knows it in advance; where it learns it only after show (X11),
+    // the window is placed again once.
     form.winId();
-    const QRect screen = form.screen()->geometry();
-    const QSize outer = form.frameGeometry().size();
-    form.move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-              screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+    PlaceOnScreen(form);
     form.u_led->setFocus(Qt::OtherFocusReason);
     form.u_led->selectAll();
     form.show();
+    PlaceAgainWhenFramed(form);
 }

@@ -1,14 +1,24 @@
 #include "window_colours.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QWidget>
+
+#include "light_palette.h"
+
+namespace {
+
+const QPalette& WindowPalette() {
+    static const QPalette palette = LightWindowPalette();
+    return palette;
+}
+
+}  // namespace
 
 QColor ToQColor(TColour colour) {
     switch (colour) {
         case TColour::clInfoBk:
-            // The system's tool-tip background.
-            return QApplication::palette().color(QPalette::ToolTipBase);
+            // The tool-tip background of the window's fixed light palette.
+            return WindowPalette().color(QPalette::ToolTipBase);
         case TColour::clFuchsia: return QColor(255, 0, 255);
         case TColour::clRed: return QColor(255, 0, 0);
         case TColour::clYellow: return QColor(255, 255, 0);
@@ -20,7 +30,7 @@ QColor ToQColor(TColour colour) {
 
 QColor ToQColor(TTextColour colour) {
     switch (colour) {
-        case TTextColour::WindowText: return QApplication::palette().color(QPalette::WindowText);
+        case TTextColour::WindowText: return WindowPalette().color(QPalette::WindowText);
         case TTextColour::Blue: return QColor(0, 0, 255);
         case TTextColour::Red: return QColor(255, 0, 0);
         case TTextColour::Gray: return QColor(128, 128, 128);

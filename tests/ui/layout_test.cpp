@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
         QCOMPARE(Form1->windowTitle(), QStringLiteral("RIV320o Quenlor - English Version"));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("RIV320o Quenlor"));
-        QCOMPARE(Form1->size(), QSize(497, 684));
+        QCOMPARE(Form1->ClientArea()->size(), QSize(497, 684));  // the window's too, where the screen holds it
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -70,7 +70,7 @@ private slots:
             const QString name = QString::fromLatin1(laid.name);
             QWidget* w = Control(laid.name);
             QVERIFY2(w, qPrintable(name));
-            QCOMPARE(w->parentWidget(), Form1);
+            QCOMPARE(w->parentWidget(), Form1->ClientArea());
             created.append(w);
             if (IsLabelKind(laid.kind)) {
                 QCOMPARE(w->pos(), laid.geometry.topLeft());
@@ -107,7 +107,7 @@ private slots:
             QVERIFY2(textEnd <= button->width(), qPrintable(QStringLiteral("%1 ends at %2").arg(button->objectName()).arg(textEnd)));
         }
         // Created in the layout's order, so later controls lie above earlier ones.
-        const QObjectList children = Form1->children();
+        const QObjectList children = Form1->ClientArea()->children();
         for (int k = 1; k < created.size(); ++k)
             QVERIFY(children.indexOf(created[k - 1]) < children.indexOf(created[k]));
     }

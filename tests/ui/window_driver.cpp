@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "client_scroll_area.h"
 #include "form1.h"
 #include "program_start.h"
 #include "window_colours.h"
@@ -23,7 +24,26 @@ std::vector<double> Quantities(const TDesignState& s) {
 
 QWindow* FormWindow() { return Form1->windowHandle(); }
 
-QPoint CentreInForm(QWidget* control) { return control->mapTo(Form1, control->rect().center()); }
+// The part of the client area that the window shows, in its coordinates.
+QRect ShownInForm() {
+    const QWidget* viewport = Form1->findChild<TClientScrollArea*>()->viewport();
+    return QRect(viewport->mapTo(Form1, QPoint(0, 0)), viewport->size());
+}
+
+// Where the user points: a point of the control, scrolled into view first
+// where it is not shown, as the user scrolls a window that is smaller than
+// its client area; the point must then lie on the control itself.
+QPoint PointOn(QWidget* control, QPoint at) {
+    if (!ShownInForm().contains(control->mapTo(Form1, at))) ScrollIntoView(control);
+    const QPoint inForm = control->mapTo(Form1, at);
+    QWidget* hit = Form1->childAt(inForm);
+    if (hit != control && !control->isAncestorOf(hit))
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not under the pointer").arg(control->objectName())), __FILE__,
+                     __LINE__);
+    return inForm;
+}
+
+QPoint CentreInForm(QWidget* control) { return PointOn(control, control->rect().center()); }
 
 }  // namespace
 
@@ -116,8 +136,11 @@ void CloseWindow() {
 }
 
 void Click(QWidget* control) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
-void Click(QWidget* control, QPoint at) {
-    QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, control->mapTo(Form1, at));
+void Click(QWidget* control, QPoint at) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, PointOn(control, at)); }
+
+void ScrollIntoView(QWidget* control) {
+    const QRect rect(control->mapTo(Form1, QPoint(0, 0)), control->size());
+    if (!ShownInForm().contains(rect)) Form1->findChild<TClientScrollArea*>()->ShowWhole(control, 0);
 }
 void Press(QWidget* control) { QTest::mousePress(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
 void Release(QWidget* control) { QTest::mouseRelease(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }

@@ -42,6 +42,10 @@ TForm1* StartWindow(const QLocale& locale = QLocale(QLocale::English, QLocale::U
 void CloseWindow();
 
 // User input.
+// Where the window is smaller than its client area, scrolls until the
+// whole control is in view; a click or press does this first where its
+// point is not in view.
+void ScrollIntoView(QWidget* control);
 // At the control's centre, or at a point in its own coordinates.
 void Click(QWidget* control);
 void Click(QWidget* control, QPoint at);
