@@ -9,10 +9,7 @@ TClientScrollArea::TClientScrollArea(QWidget* parent, QWidget* client) : QScroll
     setFocusPolicy(Qt::NoFocus);
     verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setWidgetResizable(false);
-    setWidget(client);
+    setWidget(client);  // bars only as needed, the client at its own size
     viewport()->setBackgroundRole(QPalette::Window);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }

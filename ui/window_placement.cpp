@@ -13,9 +13,14 @@ namespace {
 // Below this the window would be no use; a screen this small is not expected.
 constexpr QSize kSmallestClient(160, 120);
 
+// The frame as the platform reports it; none while it reports nonsense
+// (X11 does, with negative margins, until the window manager frames the
+// window).
 QMargins FrameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const bool sound = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return sound ? frame : QMargins();
 }
 
 // Places the window again, once, when its frame first differs from the
@@ -31,10 +36,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (qEnvironmentVariableIsSet("QUENLOR_DEBUG_PLACEMENT"))
-            qDebug("event %d frame %d %d %d %d geometry %d,%d %dx%d", int(type), FrameOf(form_).left(), FrameOf(form_).top(),
-                   FrameOf(form_).right(), FrameOf(form_).bottom(), form_.x(), form_.y(), form_.width(), form_.height());
-        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) return false;
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::WindowStateChange)
+            return false;
         if (FrameOf(form_) == placedWith_) return false;
         window_.removeEventFilter(this);
         PlaceOnScreen(form_);
@@ -81,7 +85,10 @@ void PlaceOnScreen(TForm1& form) {
     const TPlacement placement = PlacementFor(screen->geometry(), screen->availableGeometry(), FrameOf(form),
                                               form.ClientArea()->size(), form.ScrollBarExtent());
     form.setFixedSize(placement.client);
-    form.move(placement.framePosition);
+    // Once shown, through the native window, which knows its frame now
+    // (QWidget::move would still use the frame it knew before).
+    if (form.isVisible()) form.windowHandle()->setFramePosition(placement.framePosition);
+    else form.move(placement.framePosition);
 }
 
 void PlaceAgainWhenFramed(TForm1& form) {

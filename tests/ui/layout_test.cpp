@@ -54,10 +54,15 @@ private slots:
         QVERIFY(Form1->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!Form1->windowIcon().isNull());
         QVERIFY(!QApplication::windowIcon().isNull());
+        // Centred by the outer size; a window manager frames the window and
+        // moves it in its own time.
         const QRect screen = Form1->screen()->geometry();
-        const QRect frame = Form1->frameGeometry();
-        QVERIFY(std::abs(frame.left() - std::max(0, (screen.width() - frame.width()) / 2)) <= 1);
-        QVERIFY(std::abs(frame.top() - std::max(0, (screen.height() - frame.height()) / 2)) <= 1);
+        auto centred = [&screen] {
+            const QRect frame = Form1->windowHandle()->frameGeometry();
+            return std::abs(frame.left() - std::max(0, (screen.width() - frame.width()) / 2)) <= 1 &&
+                   std::abs(frame.top() - std::max(0, (screen.height() - frame.height()) / 2)) <= 1;
+        };
+        QTRY_VERIFY(centred());
     }
 
     // Every control of the layout under its name, kind, place, caption,
@@ -198,7 +203,7 @@ private slots:
     void grabAndAlignment() {
         StartWindow();
         QTest::qWait(20);
-        const QPixmap grab = Form1->grab();
+        const QPixmap grab = Form1->ClientArea()->grab();  // whole, even where the screen shows only part
         const qreal dpr = grab.devicePixelRatio();
         QCOMPARE(dpr, Form1->devicePixelRatioF());
         const QString scale = QString::number(dpr).replace(QLatin1Char('.'), QLatin1Char('_'));

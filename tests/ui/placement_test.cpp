@@ -33,7 +33,8 @@ QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), 
 // A window as short as on a very small screen, whatever the screen here.
 void ShortenWindow() {
     Form1->setFixedSize(497 + Form1->ScrollBarExtent(), 300);
-    QCoreApplication::processEvents();
+    // A window manager resizes the window in its own time.
+    QTRY_COMPARE(ScrollArea()->viewport()->height(), 300);
 }
 
 QString Describe(const QRect& r) {
@@ -95,9 +96,11 @@ private slots:
     // area where that holds it, and every control reachable by scrolling.
     void everyControlInReach() {
         StartWindow();
+        // A window manager frames the window and moves it in its own time.
         const QRect available = Form1->screen()->availableGeometry();
-        const QRect frame = Form1->frameGeometry();
-        QVERIFY2(available.contains(frame), qPrintable(Describe(frame) + QStringLiteral(" in ") + Describe(available)));
+        QTRY_VERIFY2(available.contains(Form1->windowHandle()->frameGeometry()),
+                     qPrintable(Describe(Form1->windowHandle()->frameGeometry()) + QStringLiteral(" in ") +
+                                Describe(available)));
         const QSize room = available.size().shrunkBy(Form1->windowHandle()->frameMargins());
         if (room.width() >= 497 && room.height() >= 684) QCOMPARE(Form1->size(), QSize(497, 684));
         QCOMPARE(Form1->ClientArea()->size(), QSize(497, 684));
