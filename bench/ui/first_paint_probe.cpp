@@ -56,4 +56,9 @@ private:
 
 }  // namespace
 
-void QuitAtFirstPaint(QWidget& window) { window.installEventFilter(new TFirstPaintFilter(&window)); }
+void QuitAtFirstPaint(QWidget& window) {
+    // The window itself may get no paint event where its children cover it.
+    auto* filter = new TFirstPaintFilter(&window);
+    window.installEventFilter(filter);
+    for (QWidget* child : window.findChildren<QWidget*>()) child->installEventFilter(filter);
+}
