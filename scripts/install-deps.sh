@@ -11,7 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth
     dpkg-dev file desktop-file-utils appstream man-db
-    openbox x11-utils qt6-gtk-platformtheme
+    openbox qt6-gtk-platformtheme
 )
 
 exec "$(dirname "$0")/apt-install.sh" "${packages[@]}"

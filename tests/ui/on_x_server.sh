@@ -12,7 +12,7 @@ if [ "${1:-}" = --window-manager ]; then
     manager=openbox
     shift
 fi
-for tool in Xvfb ${manager:+openbox xprop}; do
+for tool in Xvfb $manager; do
     command -v "$tool" >/dev/null || { echo "on_x_server.sh: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -27,12 +27,13 @@ stop() {
 }
 trap stop EXIT
 
-# Waits up to five seconds for a condition.
-await() {
-    tries=0
-    until eval "$1"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 100 ] || { echo "on_x_server.sh: $2" >&2; exit 1; }
+# Waits for a file to hold something while the process that writes it runs;
+# a loaded machine may take a while.
+await() {  # file pid what
+    deadline=$(($(date +%s) + 60))
+    until [ -s "$1" ]; do
+        kill -0 "$2" 2>/dev/null || { echo "on_x_server.sh: $3 ended: $(cat "$work"/*.log)" >&2; exit 1; }
+        [ "$(date +%s)" -lt "$deadline" ] || { echo "on_x_server.sh: $3 did not start in a minute" >&2; exit 1; }
         sleep 0.05
     done
 }
@@ -41,16 +42,16 @@ await() {
 # writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
 server=$!
-await '[ -s "$work/display" ]' "Xvfb did not start: $(cat "$work/server.log")"
+await "$work/display" "$server" Xvfb
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-# The window manager names itself on the root window once it manages windows.
+# The window manager runs its start-up command once it manages windows; it
+# copies the display file, a mark that is not empty.
 if [ -n "$manager" ]; then
-    openbox --sm-disable >"$work/manager.log" 2>&1 &
+    openbox --sm-disable --startup "cp $work/display $work/ready" >"$work/manager.log" 2>&1 &
     manager_pid=$!
-    await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-        "the window manager did not start: $(cat "$work/manager.log")"
+    await "$work/ready" "$manager_pid" openbox
 fi
 
 export QT_QPA_PLATFORM=xcb
