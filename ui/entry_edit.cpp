@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QChar kCarriageReturn(13);
+constexpr QChar kLineFeed(10);
 
 // Characters as the user counts them (code points, not UTF-16 units).
 int CharCount(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
@@ -21,11 +22,21 @@ QString FirstChars(const QString& text, int count) {
                              std::min<qsizetype>(count, codePoints.size()));
 }
 
-// The character that a key event types, or a null character.
+// The character that a key event types, or a null character. The code
+// decides, not the key, as a US keyboard layout gives it: Return and keypad
+// Enter type 13, with Shift too, and 10 with Ctrl; Ctrl+M types 13, with
+// Shift too; with Alt or the system key (window menu and system shortcuts)
+// neither types anything, and Ctrl+Shift+Return types nothing either.
 QChar TypedCharacter(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return kCarriageReturn;
-    if (event->key() == Qt::Key_M && mods == Qt::ControlModifier) return kCarriageReturn;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool system = mods & (Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (system || (ctrl && shift)) return {};
+        return ctrl ? kLineFeed : kCarriageReturn;
+    }
+    if (event->key() == Qt::Key_M && ctrl && !system) return kCarriageReturn;
     return event->text().isEmpty() ? QChar() : event->text().front();
 }
 

@@ -116,14 +116,18 @@ void CloseWindow() {
 }
 
 void Click(QWidget* control) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
-void Click(QWidget* control, QPoint at) {
-    QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, control->mapTo(Form1, at));
+void Click(QWidget* control, QPoint at, Qt::MouseButton button) {
+    QTest::mouseClick(FormWindow(), button, {}, control->mapTo(Form1, at));
 }
 void Press(QWidget* control) { QTest::mousePress(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
 void Release(QWidget* control) { QTest::mouseRelease(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
 
 void Key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(FormWindow(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, FormWindow(), static_cast<Qt::Key>(key), text, modifiers);
 }
 
 void TypeText(const QString& text) {

@@ -44,10 +44,12 @@ void CloseWindow();
 // User input.
 // At the control's centre, or at a point in its own coordinates.
 void Click(QWidget* control);
-void Click(QWidget* control, QPoint at);
+void Click(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Press(QWidget* control);
 void Release(QWidget* control);
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key stroke with the text it types (Caps Lock, for one, changes only the text).
+void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 void TypeText(const QString& text);
 
 // Counts the recalculation passes: each one begins by clearing the message window.
