@@ -19,11 +19,10 @@ namespace {
 
 TColour EntryColour(TEntryEdit* edit) { return *NamedColourOf(edit->palette().color(QPalette::Base)); }
 
-#define COMPARE_WITH_SESSION(session)                                                                \
-    do {                                                                                             \
-        const TObservedState window_ = ObserveWindow(*Form1);                                        \
-        const TObservedState headless_ = ObserveHeadless((session).View(), (session).State());       \
-        QVERIFY2(window_ == headless_, qPrintable(FirstDifference(window_, headless_)));             \
+#define COMPARE_WITH_SESSION(session)                          \
+    do {                                                       \
+        const QString difference_ = DifferenceFrom(session);   \
+        QVERIFY2(difference_.isEmpty(), qPrintable(difference_)); \
     } while (false)
 
 }  // namespace

@@ -95,6 +95,12 @@ QString FirstDifference(const TObservedState& w, const TObservedState& h) {
     return {};
 }
 
+QString DifferenceFrom(const TDesignSession& session) {
+    const TObservedState window = ObserveWindow(*Form1);
+    const TObservedState headless = ObserveHeadless(session.View(), session.State());
+    return window == headless ? QString() : FirstDifference(window, headless);
+}
+
 TForm1* StartWindow(const QLocale& locale) {
     static bool prepared = false;
     if (!prepared) {
@@ -131,9 +137,9 @@ void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
 }
 
 void TypeText(const QString& text) {
-    for (QChar c : text) {
-        const Qt::Key key = c.unicode() < 128 ? static_cast<Qt::Key>(QTest::asciiToKey(c.toLatin1())) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, FormWindow(), key, QString(c), Qt::NoModifier);
+    for (char32_t c : text.toUcs4()) {
+        const Qt::Key key = c < 128 ? static_cast<Qt::Key>(QTest::asciiToKey(static_cast<char>(c))) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, FormWindow(), key, QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
 }
 
