@@ -40,6 +40,18 @@ QChar TypedCharacter(const QKeyEvent* event) {
     return event->text().isEmpty() ? QChar() : event->text().front();
 }
 
+// Whether the line edit puts the key's text into the field, or may: any
+// character but a control code (a character outside the printable ones
+// too: a surrogate pair, a format character), unless Ctrl without Alt
+// makes the key a command; a format character goes in even then.
+bool InsertsText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control) return false;
+    if (text.front().category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return mods != Qt::ControlModifier;
+}
+
 }  // namespace
 
 TEntryEdit::TEntryEdit(QWidget* parent, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {
@@ -88,9 +100,7 @@ void TEntryEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    const bool inserts = !event->text().isEmpty() && event->text().front().isPrint() && mods == Qt::NoModifier;
-    if (inserts && CharCount(event->text()) > RoomForTyping()) {
+    if (InsertsText(event) && CharCount(event->text()) > RoomForTyping()) {
         event->accept();  // refused: the field is full
         return;
     }

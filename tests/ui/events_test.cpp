@@ -192,6 +192,31 @@ private slots:
         QCOMPARE(Form1->Lin->text(), QStringLiteral("150.00"));
     }
 
+    // A full field refuses every character that a key would put in it,
+    // not only the printable ones of the first plane.
+    void fullFieldRefusesTyping_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digit") << int(Qt::Key_5) << int(Qt::NoModifier) << "5";
+        QTest::newRow("digit beyond the first plane") << int(Qt::Key_unknown) << int(Qt::NoModifier)
+                                                      << QString::fromUtf8("𝟘");
+        QTest::newRow("soft hyphen") << int(Qt::Key_unknown) << int(Qt::NoModifier) << QString::fromUtf8("­");
+        QTest::newRow("zero width space") << int(Qt::Key_unknown) << int(Qt::NoModifier) << QString::fromUtf8("​");
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << "5";
+    }
+    void fullFieldRefusesTyping() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        Key(Qt::Key_End);
+        TypeText(QStringLiteral("1"));
+        QCOMPARE(Form1->u_led->text(), QStringLiteral("6.801"));  // 5 characters: full
+        Key(key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(Form1->u_led->text(), QStringLiteral("6.801"));
+        QCOMPARE(DesignState.V_led, 6.801);
+    }
+
     void tabCycles() {
         const QStringList forward{"i_led", "r_sense", "u_in", "Lin", "RadioButton1", "EndeButton", "u_led"};
         for (const QString& expected : forward) {
