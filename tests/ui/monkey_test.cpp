@@ -203,8 +203,9 @@ private:
         else if (roll < 90) at = RandomPointIn(PickOf(Form1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)));
         else at = QPoint(Pick(Form1->width()), Pick(Form1->height()));
         QWidget* control = ControlAt(at);
-        // Not End; not the message window's scroll bar, which takes no focus where the
-        // layout comes from and which this window does not set apart.
+        // Not End. Not the message window's scroll bar either: a click there gives
+        // the message window the focus (a field left runs its exit rule), which is
+        // an open question, not a rule this test holds the window to.
         if (control == Form1->EndeButton || qobject_cast<QScrollBar*>(Form1->childAt(at))) return TabKey();
         Note(QStringLiteral("click %1 at %2,%3").arg(control ? control->objectName() : QStringLiteral("Form1")).arg(at.x()).arg(at.y()));
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
