@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "entry_rules.h"
 #include "form1.h"
 #include "session.h"
 #include "session_script.h"
@@ -28,7 +29,8 @@ QString FromUcs4(const QList<uint>& codePoints, qsizetype from, qsizetype count)
 // the differing middle of the text is selected (selecting alters nothing,
 // so it is set directly) and typed over (one character), pasted over
 // (several) or deleted (none). An equal text retypes the last character.
-QString EditOnWindow(TEntryEdit* edit, const QString& wanted) {
+QString EditOnWindow(TEntryField field, const QString& wanted) {
+    TEntryEdit* edit = Form1->Entry(field);
     const QList<uint> from = edit->text().toUcs4();
     const QList<uint> to = wanted.toUcs4();
     qsizetype prefix = 0;
@@ -44,7 +46,7 @@ QString EditOnWindow(TEntryEdit* edit, const QString& wanted) {
     }
     const qsizetype removed = from.size() - prefix - suffix;
     const QString inserted = FromUcs4(to, prefix, to.size() - prefix - suffix);
-    if (!inserted.isEmpty() && to.size() - prefix - suffix > edit->UserMaxLength() - from.size() + removed)
+    if (!inserted.isEmpty() && to.size() - prefix - suffix > EntryFieldInfo(field).maxLength - from.size() + removed)
         return QStringLiteral("the field's length limit refuses this edit");
     const int start = static_cast<int>(FromUcs4(from, 0, prefix).size());
     const int length = static_cast<int>(FromUcs4(from, prefix, removed).size());
@@ -96,7 +98,7 @@ QString PerformOnWindow(const TScriptCommand& c) {
             return {};
         case TScriptVerb::Edit:
             if (QString error = FocusField(edit); !error.isEmpty()) return error;
-            return EditOnWindow(edit, text);
+            return EditOnWindow(c.field, text);
         case TScriptVerb::Enter:
             if (QString error = FocusField(edit); !error.isEmpty()) return error;
             Key(Qt::Key_Return);

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <random>
 
+#include "entry_rules.h"
 #include "field_edit_model.h"
 #include "form1.h"
 #include "session.h"
@@ -150,7 +151,7 @@ private:
             seen.selectionStart = edit->selectionStart();
             seen.selectionLength = static_cast<int>(edit->selectedText().size());
         }
-        seen.maxLength = edit->UserMaxLength();
+        seen.maxLength = EntryFieldInfo(field).maxLength;
         return seen;
     }
 
