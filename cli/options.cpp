@@ -24,6 +24,7 @@ const char* const kUsage =
     "Script lines (one action each; empty lines and # comments are skipped):\n"
     "  type FIELD TEXT    select all and type TEXT character by character\n"
     "  paste FIELD TEXT   select all and paste TEXT (cut to the field's length)\n"
+    "  edit FIELD TEXT    one edit anywhere in the field leaves TEXT (no length cut)\n"
     "  leave FIELD        leave the field: exit rule and recalculation\n"
     "  enter FIELD        Enter in the field: recalculation only\n"
     "  device D           pick device D (1, 2, 3 or its name)\n"

@@ -12,7 +12,8 @@ TDesignSession::TDesignSession(TNumberFormat format) : view_(state_, std::move(f
 
 void TDesignSession::Type(TEntryField field, std::string_view text) {
     if (text.empty()) {
-        view_.WriteEntryText(field, "");
+        // Delete on an empty field alters nothing.
+        if (!view_.EntryText(field).empty()) Edit(field, "");
         return;
     }
     const std::size_t maxLength = EntryFieldInfo(field).maxLength;
@@ -25,12 +26,20 @@ void TDesignSession::Type(TEntryField field, std::string_view text) {
         first = false;
         if (CodePointCount(next) + 1 > maxLength) continue;
         next += character;
-        view_.WriteEntryText(field, next);
+        Edit(field, next);
     }
 }
 
 void TDesignSession::Paste(TEntryField field, std::string_view text) {
-    view_.WriteEntryText(field, std::string(CutToCodePoints(text, EntryFieldInfo(field).maxLength)));
+    const std::string_view fitting = CutToCodePoints(text, EntryFieldInfo(field).maxLength);
+    // Nothing pasted over nothing selected alters nothing.
+    if (fitting.empty() && view_.EntryText(field).empty()) return;
+    Edit(field, fitting);
+}
+
+void TDesignSession::Edit(TEntryField field, std::string_view text) {
+    if (view_.EntryText(field) == text) ApplyChangeRule(state_, view_, field);
+    else view_.WriteEntryText(field, std::string(text));
 }
 
 void TDesignSession::Leave(TEntryField field) { LeaveField(state_, view_, field); }

@@ -26,6 +26,13 @@ public:
     void Type(TEntryField field, std::string_view text);
     // Selects the whole text and pastes text, cut to MaxLength characters.
     void Paste(TEntryField field, std::string_view text);
+    // One alteration by the user (a key stroke, a deletion, a cut or a
+    // paste anywhere in the field) that leaves text in the field. The
+    // field reports it as a change even where text equals the old one (a
+    // selected character typed over by itself), so the change rule runs
+    // in any case. No length limit: a program text longer than MaxLength
+    // can still be shortened.
+    void Edit(TEntryField field, std::string_view text);
     // Leaving the field: its exit rule, then the recalculation pass.
     void Leave(TEntryField field);
     // The two halves of leaving a field, for tools that look in between.

@@ -19,6 +19,17 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t') out += "\\t";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
@@ -56,6 +67,7 @@ TScriptLine ParseScriptLine(std::string_view line) {
     TScriptVerb verb;
     if (word == "type") verb = TScriptVerb::Type;
     else if (word == "paste") verb = TScriptVerb::Paste;
+    else if (word == "edit") verb = TScriptVerb::Edit;
     else if (word == "leave") verb = TScriptVerb::Leave;
     else if (word == "enter") verb = TScriptVerb::Enter;
     else return TScriptError{"unknown command " + Quoted(word)};
@@ -68,7 +80,7 @@ TScriptLine ParseScriptLine(std::string_view line) {
 
     TScriptCommand command{verb};
     command.field = *field;
-    const bool takesText = verb == TScriptVerb::Type || verb == TScriptVerb::Paste;
+    const bool takesText = verb == TScriptVerb::Type || verb == TScriptVerb::Paste || verb == TScriptVerb::Edit;
     if (fieldEnd != std::string_view::npos) {
         if (!takesText) return TScriptError{"'" + std::string(word) + "' takes only a field"};
         command.text = Unescape(rest.substr(fieldEnd + 1));
@@ -76,10 +88,25 @@ TScriptLine ParseScriptLine(std::string_view line) {
     return command;
 }
 
+std::string ScriptLineOf(const TScriptCommand& command) {
+    const std::string field(EntryFieldName(command.field));
+    switch (command.verb) {
+        case TScriptVerb::Type: return "type " + field + " " + Escape(command.text);
+        case TScriptVerb::Paste: return "paste " + field + " " + Escape(command.text);
+        case TScriptVerb::Edit: return "edit " + field + " " + Escape(command.text);
+        case TScriptVerb::Leave: return "leave " + field;
+        case TScriptVerb::Enter: return "enter " + field;
+        case TScriptVerb::Device: return "device " + std::to_string(command.device);
+        case TScriptVerb::Show: break;
+    }
+    return "show";
+}
+
 void Perform(TDesignSession& session, const TScriptCommand& command) {
     switch (command.verb) {
         case TScriptVerb::Type: session.Type(command.field, command.text); break;
         case TScriptVerb::Paste: session.Paste(command.field, command.text); break;
+        case TScriptVerb::Edit: session.Edit(command.field, command.text); break;
         case TScriptVerb::Leave: session.Leave(command.field); break;
         case TScriptVerb::Enter: session.PressEnter(); break;
         case TScriptVerb::Device: session.PickDevice(command.device); break;

@@ -1,6 +1,7 @@
 #pragma once
 // The line syntax of session scripts: one user action per line.
-//   type FIELD TEXT | paste FIELD TEXT | leave FIELD | enter FIELD | device D | show
+//   type FIELD TEXT | paste FIELD TEXT | edit FIELD TEXT | leave FIELD |
+//   enter FIELD | device D | show
 // TEXT is the rest of the line after one space, verbatim but for the
 // escapes \t (tab) and \\ (backslash); it may be empty.
 
@@ -13,13 +14,13 @@
 #include "session.h"
 #include "view.h"
 
-enum class TScriptVerb { Type, Paste, Leave, Enter, Device, Show };
+enum class TScriptVerb { Type, Paste, Edit, Leave, Enter, Device, Show };
 
 struct TScriptCommand {
     explicit TScriptCommand(TScriptVerb v) : verb(v) {}
     TScriptVerb verb;
-    TEntryField field = TEntryField::u_in;  // type, paste, leave, enter
-    std::string text;                       // type, paste
+    TEntryField field = TEntryField::u_in;  // type, paste, edit, leave, enter
+    std::string text;                       // type, paste, edit
     std::int32_t device = 0;                // device
 };
 
@@ -30,6 +31,10 @@ struct TScriptError {
 // A skipped line (empty, blank or a # comment) gives std::nullopt.
 using TScriptLine = std::variant<std::nullopt_t, TScriptCommand, TScriptError>;
 TScriptLine ParseScriptLine(std::string_view line);
+
+// The line that parses back to command (TEXT escaped), for tools that
+// write scripts.
+std::string ScriptLineOf(const TScriptCommand& command);
 
 // 1..3 for "1".."3" or a device name; nullopt otherwise.
 std::optional<std::int32_t> DeviceByName(std::string_view name);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the regular build (window tests
-# on Qt's offscreen platform), then the headless code again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz run.
+# on Qt's offscreen platform), then everything again under AddressSanitizer
+# and UndefinedBehaviorSanitizer (the window too, with 30 s of the monkey
+# test), then a short fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,10 +11,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENLOR_SANITIZE=ON \
-      -DQUENLOR_WITH_UI=OFF -DQUENLOR_WITH_BENCH=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENLOR_SANITIZE=ON -DQUENLOR_WITH_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# Any report fails the test; leaks are looked for at exit.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 if [ -x scripts/fuzz.sh ]; then
     scripts/fuzz.sh smoke

@@ -1,6 +1,7 @@
 #include "device_button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 
@@ -22,7 +23,9 @@ TDeviceButton::TDeviceButton(QWidget* parent) : QRadioButton(parent) {
     auto* style = new TDeviceButtonStyle;
     style->setParent(this);
     setStyle(style);
-    setFocusPolicy(Qt::ClickFocus);
+    // The focus comes only from a left press (below) or the keyboard: Qt
+    // would give it at a press of any mouse button.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool selected) { SelectionChanged(selected); });
 }
 
@@ -43,7 +46,7 @@ void TDeviceButton::SelectAtCreation() {
 
 void TDeviceButton::SelectionChanged(bool selected) {
     // The Tab stop moves with the selection.
-    setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     if (selected && !atCreation_ && onSelected) onSelected();
 }
 
@@ -66,10 +69,23 @@ void TDeviceButton::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_E && mods == Qt::NoModifier && onEndKey) {
+    // The End button's access key is case-blind: Shift+E, or E with Caps Lock, too.
+    if (event->key() == Qt::Key_E && (mods == Qt::NoModifier || mods == Qt::ShiftModifier) && onEndKey) {
         event->accept();
         onEndKey();
         return;
     }
     QRadioButton::keyPressEvent(event);
+}
+
+bool TDeviceButton::hitButton(const QPoint& pos) const {
+    // The whole rectangle is the button, not only the circle and caption.
+    return rect().contains(pos);
+}
+
+void TDeviceButton::mousePressEvent(QMouseEvent* event) {
+    // The focus moves first, so that a field being left runs its exit rule
+    // before the button is pressed.
+    if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+    QRadioButton::mousePressEvent(event);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A device button: its handler runs only when it becomes the selected one
-// of the three; only the selected button is a Tab stop; the arrow keys
-// move the focus, and with it the selection, to the neighbouring button;
-// E alone presses the End button.
+// of the three; a left click anywhere in its rectangle selects it, and only
+// a left press gives it the focus; only the selected button is a Tab stop;
+// the arrow keys move the focus, and with it the selection, to the
+// neighbouring button; E alone (either case) presses the End button.
 
 #include <QRadioButton>
 #include <functional>
@@ -23,7 +24,9 @@ public:
     std::function<void()> onEndKey;
 
 protected:
+    bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void SelectionChanged(bool selected);

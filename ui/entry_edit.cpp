@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QChar kCarriageReturn(13);
+constexpr QChar kLineFeed(10);
 
 // Characters as the user counts them (code points, not UTF-16 units).
 int CharCount(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
@@ -21,12 +22,34 @@ QString FirstChars(const QString& text, int count) {
                              std::min<qsizetype>(count, codePoints.size()));
 }
 
-// The character that a key event types, or a null character.
+// The character that a key event types, or a null character. The code
+// decides, not the key, as a US keyboard layout gives it: Return and keypad
+// Enter type 13, with Shift too, and 10 with Ctrl; Ctrl+M types 13, with
+// Shift too; with Alt or the system key (window menu and system shortcuts)
+// neither types anything, and Ctrl+Shift+Return types nothing either.
 QChar TypedCharacter(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return kCarriageReturn;
-    if (event->key() == Qt::Key_M && mods == Qt::ControlModifier) return kCarriageReturn;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool system = mods & (Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (system || (ctrl && shift)) return {};
+        return ctrl ? kLineFeed : kCarriageReturn;
+    }
+    if (event->key() == Qt::Key_M && ctrl && !system) return kCarriageReturn;
     return event->text().isEmpty() ? QChar() : event->text().front();
+}
+
+// Whether the line edit puts the key's text into the field, or may: any
+// character but a control code (a character outside the printable ones
+// too: a surrogate pair, a format character), unless Ctrl without Alt
+// makes the key a command; a format character goes in even then.
+bool InsertsText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control) return false;
+    if (text.front().category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return mods != Qt::ControlModifier;
 }
 
 }  // namespace
@@ -77,9 +100,7 @@ void TEntryEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    const bool inserts = !event->text().isEmpty() && event->text().front().isPrint() && mods == Qt::NoModifier;
-    if (inserts && CharCount(event->text()) > RoomForTyping()) {
+    if (InsertsText(event) && CharCount(event->text()) > RoomForTyping()) {
         event->accept();  // refused: the field is full
         return;
     }

@@ -4,7 +4,8 @@
 //   a differing text, synchronously inside the write; never for an equal text;
 // - exit: only when the focus moves to another control of the same window;
 // - key press: for every typed character before the field handles it, with
-//   Return, keypad Enter and Ctrl+M as the carriage return;
+//   Return, keypad Enter and Ctrl+M (without Alt) as the carriage return,
+//   Ctrl+Return as the line feed;
 // - the length limit binds only what the user types or pastes.
 
 #include <QLineEdit>

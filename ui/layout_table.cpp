@@ -18,8 +18,8 @@ constexpr TFontSpec kArial13{TFontFace::Arial, 13, false, false};
 constexpr TFontSpec kArial15{TFontFace::Arial, 15, false, false};
 constexpr TFontSpec kArial15Bold{TFontFace::Arial, 15, true, false};
 constexpr TFontSpec kArial16Bold{TFontFace::Arial, 16, true, false};
-constexpr TFontSpec kRounded32{TFontFace::ArialRounded, 32, true, false};
-constexpr TFontSpec kRounded21Italic{TFontFace::ArialRounded, 21, true, true};
+constexpr TFontSpec kRounded32{TFontFace::ArialRounded, 32, false, false};
+constexpr TFontSpec kRounded21Italic{TFontFace::ArialRounded, 21, false, true};
 
 using K = TControlKind;
 using C = TTextColour;

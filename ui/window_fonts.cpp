@@ -1,50 +1,53 @@
 #include "window_fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace {
 
-// The first installed family of the list; the last one is the fallback.
+constexpr const char* kStandIn = "Liberation Sans";
+
+// The first of the wanted families that is installed, else the stand-in.
 // Looked up in the list of installed families rather than with hasFamily(),
 // which asks fontconfig to resolve each missing name as an alias: that
 // took a third of the start-up time.
-QString FirstInstalled(std::initializer_list<const char*> families) {
-    static const QStringList installed = QFontDatabase::families();
-    QString last;
-    for (const char* family : families) {
-        last = QString::fromLatin1(family);
-        if (installed.contains(last, Qt::CaseInsensitive)) return last;
-    }
-    return last;
-}
-
-QString ResolveFamily(TFontFace face) {
-    switch (face) {
-        case TFontFace::Arial:
-            // Liberation Sans has Arial's advance widths, so captions keep their sizes.
-            return FirstInstalled({"Arial", "Liberation Sans"});
-        case TFontFace::ArialRounded:
-            return FirstInstalled({"Arial Rounded MT Bold", "Liberation Sans"});
-        case TFontFace::WindowFont:
-            break;
-    }
-    return FirstInstalled({"MS Sans Serif", "Liberation Sans"});
+QString FirstInstalled(const QStringList& installed, std::initializer_list<const char*> wanted) {
+    for (const char* family : wanted)
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive)) return QString::fromLatin1(family);
+    return QString::fromLatin1(kStandIn);
 }
 
 // Asking the font database is slow; each face is resolved once.
-const QString& FamilyOf(TFontFace face) {
-    static const QString families[] = {ResolveFamily(TFontFace::WindowFont), ResolveFamily(TFontFace::Arial),
-                                       ResolveFamily(TFontFace::ArialRounded)};
-    return families[static_cast<int>(face)];
+const TFaceChoice& InstalledFace(TFontFace face) {
+    static const QStringList installed = QFontDatabase::families();
+    static const TFaceChoice faces[] = {ChooseFace(TFontFace::WindowFont, installed),
+                                        ChooseFace(TFontFace::Arial, installed),
+                                        ChooseFace(TFontFace::ArialRounded, installed)};
+    return faces[static_cast<int>(face)];
 }
 
 }  // namespace
 
+TFaceChoice ChooseFace(TFontFace face, const QStringList& installed) {
+    switch (face) {
+        case TFontFace::Arial:
+            // Liberation Sans has Arial's advance widths, so captions keep their sizes.
+            return {FirstInstalled(installed, {"Arial"}), false};
+        case TFontFace::ArialRounded: {
+            // A face of its own, heavy at regular weight; the stand-in is
+            // made bold to come near it.
+            const QString family = FirstInstalled(installed, {"Arial Rounded MT Bold"});
+            return {family, family == QLatin1String(kStandIn)};
+        }
+        case TFontFace::WindowFont: break;
+    }
+    return {FirstInstalled(installed, {"MS Sans Serif"}), false};
+}
+
 QFont WindowFont(const TFontSpec& choice) {
-    QFont font(FamilyOf(choice.face));
+    const TFaceChoice& face = InstalledFace(choice.face);
+    QFont font(face.family);
     font.setPixelSize(choice.pixelSize);
-    font.setBold(choice.bold);
+    font.setBold(choice.bold || face.boldStandIn);
     font.setItalic(choice.italic);
     // Hinting is left to Qt: it drops it on scaled screens, so that text
     // scales with the window as one and captions keep their relative widths.

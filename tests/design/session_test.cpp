@@ -27,6 +27,41 @@ TEST(Session, CopyCarriesOnOnItsOwnState) {
     EXPECT_EQ(original.View().Messages().size(), 2u);
 }
 
+// The field reports every alteration by the user as a change, also one
+// that leaves the text as it was; the change rule then sets its colour
+// again. A program write of the same text runs nothing.
+TEST(Session, AlterationToTheSameTextRunsTheChangeRule) {
+    struct Case {
+        const char* alteration;
+        TColour colour;
+    };
+    const Case cases[] = {
+        {"paste Lin 20.847", TColour::clInfoBk},
+        {"edit Lin 20.847", TColour::clInfoBk},
+        {"show", TColour::clFuchsia},
+    };
+    for (const Case& c : cases) {
+        TDesignSession session;
+        RunScript(session, {"leave u_led", "type Lin 1", "leave Lin"});  // the pass limits L: clFuchsia
+        ASSERT_EQ(session.View().EntryText(TEntryField::Lin), "20.847");
+        ASSERT_EQ(session.View().EntryColour(TEntryField::Lin), TColour::clFuchsia);
+        RunScript(session, {c.alteration});
+        EXPECT_EQ(session.View().EntryColour(TEntryField::Lin), c.colour) << c.alteration;
+    }
+}
+
+TEST(Session, EditIsOneChangeWithoutTheLengthCut) {
+    TDesignSession session;
+    RunScript(session, {"leave u_led", "type Lin 1000", "leave Lin"});
+    ASSERT_EQ(session.View().EntryText(TEntryField::Lin), "1000.000");
+    RunScript(session, {"edit Lin 100.000"});  // one character deleted: 7 remain
+    EXPECT_EQ(session.View().EntryText(TEntryField::Lin), "100.000");
+    EXPECT_EQ(session.State().L, 100.0);
+    RunScript(session, {"edit Lin 9x"});  // not a number: emptied
+    EXPECT_EQ(session.View().EntryText(TEntryField::Lin), "");
+    EXPECT_EQ(session.State().L, 0.0);
+}
+
 struct LineCase {
     const char* line;
     const char* error;  // empty: a command; "skip": a skipped line
@@ -36,6 +71,7 @@ TEST(ScriptLine, ParsesOrNamesTheFault) {
     const LineCase cases[] = {
         {"type u_in 12", ""},           {"type u_in", ""},
         {"paste Lin \\t1\\\\", ""},     {"device ZUZ3203", ""},
+        {"edit Lin 1x", ""},            {"edit Lin", ""},
         {"show\r", ""},                 {"", "skip"},
         {"   ", "skip"},                {"  # note", "skip"},
         {"show x", "'show' takes no argument"},
@@ -61,6 +97,19 @@ TEST(ScriptLine, ParsesOrNamesTheFault) {
     }
     const auto paste = std::get<TScriptCommand>(ParseScriptLine("paste Lin \\t1\\\\\\x"));
     EXPECT_EQ(paste.text, "\t1\\\\x");
+}
+
+TEST(ScriptLine, WrittenLinesParseBack) {
+    for (const char* line : {"type u_in 1\\t2\\\\3", "paste Lin ", "edit r_sense 0\\\\x", "leave u_f", "enter i_led",
+                             "device 3", "show"}) {
+        const auto command = std::get<TScriptCommand>(ParseScriptLine(line));
+        EXPECT_EQ(ScriptLineOf(command), line);
+    }
+    TScriptCommand edit{TScriptVerb::Edit};
+    edit.field = TEntryField::Lin;
+    edit.text = "\\t\t";  // a backslash before a t, then a tab
+    const auto parsed = std::get<TScriptCommand>(ParseScriptLine(ScriptLineOf(edit)));
+    EXPECT_EQ(parsed.text, edit.text);
 }
 
 }  // namespace

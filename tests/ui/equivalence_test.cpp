@@ -3,11 +3,17 @@
 // texts, colours, message lines and design state must agree after every
 // step; this is what shows that the window's adapters keep the toolkit
 // semantics that the design calculation relies on.
+//
+// QUENLOR_SCRIPT=FILE adds FILE as one more case (a first line "#script ,"
+// names the comma as decimal separator), e.g. a script that the monkey
+// test printed.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 
+#include "entry_rules.h"
 #include "form1.h"
 #include "session.h"
 #include "session_script.h"
@@ -15,6 +21,47 @@
 
 namespace {
 
+QString FromUcs4(const QList<uint>& codePoints, qsizetype from, qsizetype count) {
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()) + from, count);
+}
+
+// One alteration that leaves wanted in the field, as the user makes it:
+// the differing middle of the text is selected (selecting alters nothing,
+// so it is set directly) and typed over (one character), pasted over
+// (several) or deleted (none). An equal text retypes the last character.
+QString EditOnWindow(TEntryField field, const QString& wanted) {
+    TEntryEdit* edit = Form1->Entry(field);
+    const QList<uint> from = edit->text().toUcs4();
+    const QList<uint> to = wanted.toUcs4();
+    qsizetype prefix = 0;
+    while (prefix < from.size() && prefix < to.size() && from[prefix] == to[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < from.size() - prefix && suffix < to.size() - prefix &&
+           from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
+        ++suffix;
+    if (from == to) {
+        if (from.isEmpty()) return QStringLiteral("an empty field cannot be altered to the empty text");
+        prefix = from.size() - 1;
+        suffix = 0;
+    }
+    const qsizetype removed = from.size() - prefix - suffix;
+    const QString inserted = FromUcs4(to, prefix, to.size() - prefix - suffix);
+    if (!inserted.isEmpty() && to.size() - prefix - suffix > EntryFieldInfo(field).maxLength - from.size() + removed)
+        return QStringLiteral("the field's length limit refuses this edit");
+    const int start = static_cast<int>(FromUcs4(from, 0, prefix).size());
+    const int length = static_cast<int>(FromUcs4(from, prefix, removed).size());
+    if (length > 0) edit->setSelection(start, length);
+    else edit->setCursorPosition(start);
+    if (inserted.isEmpty()) {
+        Key(Qt::Key_Delete);
+    } else if (to.size() - prefix - suffix == 1) {
+        TypeText(inserted);
+    } else {
+        QApplication::clipboard()->setText(inserted);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    return {};
+}
 
 // The entry field that has the focus, if any.
 TEntryEdit* FocusedField() { return dynamic_cast<TEntryEdit*>(QApplication::focusWidget()); }
@@ -49,6 +96,9 @@ QString PerformOnWindow(const TScriptCommand& c) {
             QApplication::clipboard()->setText(text);
             Key(Qt::Key_V, Qt::ControlModifier);
             return {};
+        case TScriptVerb::Edit:
+            if (QString error = FocusField(edit); !error.isEmpty()) return error;
+            return EditOnWindow(c.field, text);
         case TScriptVerb::Enter:
             if (QString error = FocusField(edit); !error.isEmpty()) return error;
             Key(Qt::Key_Return);
@@ -104,6 +154,18 @@ private slots:
         QTest::newRow("comma separator") << comma
                                          << "leave u_led\ntype u_in 12,5\nleave u_in\ntype u_led 7.5\nleave u_led\n"
                                             "paste r_sense 0,33\nenter r_sense\nleave r_sense\ndevice 3\ntype Lin 100\nleave Lin";
+        // Altering a text to itself is still a change: the change rule colours the field again.
+        QTest::newRow("the same text pasted and typed over") << stop << "leave u_led\ntype Lin 1\nleave Lin\npaste Lin 20.847\n"
+                                                                     "leave Lin\nedit Lin 20.847\nleave Lin";
+        QTest::newRow("edits inside the text") << stop << "leave u_led\ntype Lin 1000\nleave Lin\nedit Lin 100.000\n"
+                                                          "edit Lin 100.0\nedit Lin 10x0.0\nedit Lin 5\nenter Lin\nleave Lin\n"
+                                                          "edit u_in 12.00\u00b5\nedit u_in 1\nleave u_in";
+        if (const QByteArray file = qgetenv("QUENLOR_SCRIPT"); !file.isEmpty()) {
+            QFile script(QString::fromLocal8Bit(file));
+            if (!script.open(QIODevice::ReadOnly)) qFatal("cannot read QUENLOR_SCRIPT %s", file.constData());
+            const QString text = QString::fromUtf8(script.readAll());
+            QTest::newRow("QUENLOR_SCRIPT") << (text.startsWith(QStringLiteral("#script ,")) ? comma : stop) << text;
+        }
     }
     void replay() {
         QFETCH(QLocale, locale);
@@ -112,13 +174,13 @@ private slots:
         TDesignSession session(LocaleNumberFormat());
 
         auto compare = [&](const QString& step) {
-            const TObservedState window = ObserveWindow(*Form1);
-            const TObservedState headless = ObserveHeadless(session.View(), session.State());
-            QVERIFY2(window == headless, qPrintable(step + QStringLiteral(": ") + FirstDifference(window, headless)));
+            const QString difference = DifferenceFrom(session);
+            QVERIFY2(difference.isEmpty(), qPrintable(step + QStringLiteral(": ") + difference));
         };
         compare(QStringLiteral("start"));
         for (const QString& line : script.split(QLatin1Char('\n'))) {
             const TScriptLine parsed = ParseScriptLine(line.toStdString());
+            if (std::holds_alternative<std::nullopt_t>(parsed)) continue;
             const auto* command = std::get_if<TScriptCommand>(&parsed);
             QVERIFY2(command, qPrintable(QStringLiteral("not a command: ") + line));
             const QString error = PerformOnWindow(*command);

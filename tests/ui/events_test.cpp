@@ -19,11 +19,10 @@ namespace {
 
 TColour EntryColour(TEntryEdit* edit) { return *NamedColourOf(edit->palette().color(QPalette::Base)); }
 
-#define COMPARE_WITH_SESSION(session)                                                                \
-    do {                                                                                             \
-        const TObservedState window_ = ObserveWindow(*Form1);                                        \
-        const TObservedState headless_ = ObserveHeadless((session).View(), (session).State());       \
-        QVERIFY2(window_ == headless_, qPrintable(FirstDifference(window_, headless_)));             \
+#define COMPARE_WITH_SESSION(session)                          \
+    do {                                                       \
+        const QString difference_ = DifferenceFrom(session);   \
+        QVERIFY2(difference_.isEmpty(), qPrintable(difference_)); \
     } while (false)
 
 }  // namespace
@@ -106,17 +105,41 @@ private slots:
         session.PressEnter();
         COMPARE_WITH_SESSION(session);
 
-        // Keypad Enter and Ctrl+M are the same carriage return.
-        Key(Qt::Key_Enter, Qt::KeypadModifier);
-        Key(Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(passes.Count(), 3);
-        QCOMPARE(FocusName(), field);
-
         Click(Form1->Memo1);
-        QCOMPARE(passes.Count(), 4);
+        QCOMPARE(passes.Count(), 2);
         QCOMPARE(DesignState.*quantity, afterLeaving);
         session.Leave(f);
         COMPARE_WITH_SESSION(session);
+    }
+
+    // The code that a key types decides, not the key: only code 13 runs the pass.
+    void carriageReturn_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("runsPass");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Shift+Return types 13") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Shift+M types 13") << int(Qt::Key_M) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Return types 10") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+keypad Enter types 10") << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                                    << false;
+        QTest::newRow("Alt+Return types nothing") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Shift+Return types nothing")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+    void carriageReturn() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, runsPass);
+        TypeText(QStringLiteral("25"));  // u_led above V_in_max: a pass reports it
+        TPassCounter passes(*Form1);
+        Key(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(passes.Count(), runsPass ? 1 : 0);
+        QCOMPARE(FocusName(), QStringLiteral("u_led"));
+        QCOMPARE(Form1->u_led->text(), runsPass ? QStringLiteral("25.00") : QStringLiteral("25"));
+        QCOMPARE(DesignState.V_led, 25.0);
     }
 
     // Typing a letter, a minus sign, a comma with "." as separator or an
@@ -167,6 +190,31 @@ private slots:
         QCOMPARE(Form1->Lin->text(), QStringLiteral("150.000"));
         Key(Qt::Key_Backspace);
         QCOMPARE(Form1->Lin->text(), QStringLiteral("150.00"));
+    }
+
+    // A full field refuses every character that a key would put in it,
+    // not only the printable ones of the first plane.
+    void fullFieldRefusesTyping_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digit") << int(Qt::Key_5) << int(Qt::NoModifier) << "5";
+        QTest::newRow("digit beyond the first plane") << int(Qt::Key_unknown) << int(Qt::NoModifier)
+                                                      << QString::fromUtf8("𝟘");
+        QTest::newRow("soft hyphen") << int(Qt::Key_unknown) << int(Qt::NoModifier) << QString::fromUtf8("­");
+        QTest::newRow("zero width space") << int(Qt::Key_unknown) << int(Qt::NoModifier) << QString::fromUtf8("​");
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << "5";
+    }
+    void fullFieldRefusesTyping() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        Key(Qt::Key_End);
+        TypeText(QStringLiteral("1"));
+        QCOMPARE(Form1->u_led->text(), QStringLiteral("6.801"));  // 5 characters: full
+        Key(key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(Form1->u_led->text(), QStringLiteral("6.801"));
+        QCOMPARE(DesignState.V_led, 6.801);
     }
 
     void tabCycles() {
@@ -288,6 +336,52 @@ private slots:
         QCOMPARE(passes.Count(), before);
     }
 
+    // A left click anywhere in a device button's rectangle selects it, even
+    // to the right of its caption.
+    void deviceClickAnywhere_data() {
+        QTest::addColumn<QPoint>("at");  // from the button's top left; negative: from its right end
+        QTest::newRow("circle") << QPoint(6, 7);
+        QTest::newRow("caption") << QPoint(100, 7);
+        QTest::newRow("right end") << QPoint(-3, 7);
+        QTest::newRow("last pixel") << QPoint(-1, 14);
+        QTest::newRow("first pixel") << QPoint(0, 0);
+    }
+    void deviceClickAnywhere() {
+        QFETCH(QPoint, at);
+        TDeviceButton* button = Form1->RadioButton2;
+        if (at.x() < 0) at.rx() += button->width();
+        TPassCounter passes(*Form1);
+        Click(button, at);
+        QCOMPARE(FocusName(), QStringLiteral("RadioButton2"));
+        QVERIFY(button->isChecked());
+        QCOMPARE(DesignState.device, 2);
+        QCOMPARE(passes.Count(), 2);  // u_led left, then the device
+    }
+
+    // Only a left press moves the focus to a button; the right and middle
+    // buttons leave the edited field as it is and press nothing.
+    void otherMouseButtonsOnButtons_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("button");
+        for (const char* name : {"RadioButton1", "RadioButton2", "EndeButton"}) {
+            QTest::addRow("right on %s", name) << name << int(Qt::RightButton);
+            QTest::addRow("middle on %s", name) << name << int(Qt::MiddleButton);
+        }
+    }
+    void otherMouseButtonsOnButtons() {
+        QFETCH(QString, control);
+        QFETCH(int, button);
+        TypeText(QStringLiteral("25"));
+        TPassCounter passes(*Form1);
+        QWidget* target = Form1->findChild<QWidget*>(control);
+        Click(target, target->rect().center(), Qt::MouseButton(button));
+        QCOMPARE(FocusName(), QStringLiteral("u_led"));
+        QCOMPARE(passes.Count(), 0);
+        QCOMPARE(DesignState.device, 1);
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->u_led->text(), QStringLiteral("25"));
+    }
+
     void deviceByArrowKeys() {
         Click(Form1->RadioButton1);  // from u_led: its exit and one pass, no device handler
         TPassCounter passes(*Form1);
@@ -313,6 +407,11 @@ private slots:
         QTest::newRow("Space on the focused button") << "space" << 1;
         QTest::newRow("Enter on the focused button") << "enter" << 1;
         QTest::newRow("E on a device button") << "e on device" << 1;
+        QTest::newRow("Shift+E on a device button") << "shift+e on device" << 1;
+        QTest::newRow("E with Caps Lock on a device button") << "caps e on device" << 1;
+        QTest::newRow("Shift+E with Caps Lock on a device button") << "caps shift+e on device" << 1;
+        QTest::newRow("Shift+E on the focused button") << "shift+e" << 1;
+        QTest::newRow("Alt+Shift+E from an edited field") << "alt+shift+e" << 0;
         QTest::newRow("close box from an edited field") << "close box" << 0;
     }
     void endButton() {
@@ -331,15 +430,21 @@ private slots:
             QApplication::sendEvent(Form1->windowHandle(), &close);
         } else if (how == "alt+e") {
             Key(Qt::Key_E, Qt::AltModifier);
-        } else if (how == "e on device") {
+        } else if (how == "alt+shift+e") {
+            Key(Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("E"));
+        } else if (how.endsWith(QStringLiteral("on device"))) {
             Click(Form1->RadioButton1);
-            Key(Qt::Key_E);
+            if (how == "e on device") Key(Qt::Key_E);
+            else if (how == "shift+e on device") Key(Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"));
+            else if (how == "caps e on device") Key(Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+            else Key(Qt::Key_E, Qt::ShiftModifier, QStringLiteral("e"));
         } else {
             Key(Qt::Key_Tab);  // u_in -> Lin
             Key(Qt::Key_Tab);  // -> RadioButton1
             Key(Qt::Key_Tab);  // -> EndeButton
             QCOMPARE(FocusName(), QStringLiteral("EndeButton"));
-            Key(how == "space" ? Qt::Key_Space : Qt::Key_Return);
+            if (how == "shift+e") Key(Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"));
+            else Key(how == "space" ? Qt::Key_Space : Qt::Key_Return);
             passesBeforeClose += 1;  // leaving Lin by Tab
         }
         QVERIFY(!Form1->isVisible());

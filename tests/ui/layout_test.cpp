@@ -17,6 +17,7 @@
 #include "start_state.h"
 #include "window_colours.h"
 #include "window_driver.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ private slots:
                          font.family() == QStringLiteral("MS Sans Serif"),
                      qPrintable(name + QStringLiteral(": ") + font.family()));
             QCOMPARE(w->font().pixelSize(), laid.font.pixelSize);
-            QCOMPARE(w->font().bold(), laid.font.bold);
+            // The rounded face draws heavy at regular weight; only its stand-in is made bold.
+            const bool roundedStandIn = laid.font.face == TFontFace::ArialRounded &&
+                                        font.family() != QStringLiteral("Arial Rounded MT Bold");
+            QCOMPARE(w->font().bold(), laid.font.bold || roundedStandIn);
             QCOMPARE(w->font().italic(), laid.font.italic);
         }
         // The device buttons' captions are not clipped.
@@ -115,6 +119,35 @@ private slots:
         const QObjectList children = Form1->ClientArea()->children();
         for (int k = 1; k < created.size(); ++k)
             QVERIFY(children.indexOf(created[k - 1]) < children.indexOf(created[k]));
+    }
+
+    // Each layout face where it is installed, as laid out; a stand-in where not.
+    void faceOrStandIn_data() {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("boldStandIn");
+        const auto rounded = static_cast<int>(TFontFace::ArialRounded);
+        QTest::newRow("rounded installed") << rounded << QStringList{"Liberation Sans", "Arial Rounded MT Bold"}
+                                           << "Arial Rounded MT Bold" << false;
+        QTest::newRow("rounded, other case") << rounded << QStringList{"arial rounded mt bold"} << "Arial Rounded MT Bold"
+                                             << false;
+        QTest::newRow("rounded missing, Arial there") << rounded << QStringList{"Arial", "Liberation Sans"}
+                                                      << "Liberation Sans" << true;
+        QTest::newRow("Arial installed") << static_cast<int>(TFontFace::Arial) << QStringList{"Arial"} << "Arial" << false;
+        QTest::newRow("Arial missing") << static_cast<int>(TFontFace::Arial) << QStringList{"Arial Rounded MT Bold"}
+                                       << "Liberation Sans" << false;
+        QTest::newRow("window font missing") << static_cast<int>(TFontFace::WindowFont) << QStringList{"Arial"}
+                                             << "Liberation Sans" << false;
+    }
+    void faceOrStandIn() {
+        QFETCH(int, face);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, family);
+        QFETCH(bool, boldStandIn);
+        const TFaceChoice choice = ChooseFace(static_cast<TFontFace>(face), installed);
+        QCOMPARE(choice.family, family);
+        QCOMPARE(choice.boldStandIn, boldStandIn);
     }
 
     void coloursAndLooks() {

@@ -115,6 +115,12 @@ QString FirstDifference(const TObservedState& w, const TObservedState& h) {
     return {};
 }
 
+QString DifferenceFrom(const TDesignSession& session) {
+    const TObservedState window = ObserveWindow(*Form1);
+    const TObservedState headless = ObserveHeadless(session.View(), session.State());
+    return window == headless ? QString() : FirstDifference(window, headless);
+}
+
 TForm1* StartWindow(const QLocale& locale) {
     static bool prepared = false;
     if (!prepared) {
@@ -136,7 +142,9 @@ void CloseWindow() {
 }
 
 void Click(QWidget* control) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, CentreInForm(control)); }
-void Click(QWidget* control, QPoint at) { QTest::mouseClick(FormWindow(), Qt::LeftButton, {}, PointOn(control, at)); }
+void Click(QWidget* control, QPoint at, Qt::MouseButton button) {
+    QTest::mouseClick(FormWindow(), button, {}, PointOn(control, at));
+}
 
 void ScrollIntoView(QWidget* control) {
     const QRect rect(control->mapTo(Form1, QPoint(0, 0)), control->size());
@@ -149,10 +157,14 @@ void Key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(FormWindow(), static_cast<Qt::Key>(key), modifiers);
 }
 
+void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, FormWindow(), static_cast<Qt::Key>(key), text, modifiers);
+}
+
 void TypeText(const QString& text) {
-    for (QChar c : text) {
-        const Qt::Key key = c.unicode() < 128 ? static_cast<Qt::Key>(QTest::asciiToKey(c.toLatin1())) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, FormWindow(), key, QString(c), Qt::NoModifier);
+    for (char32_t c : text.toUcs4()) {
+        const Qt::Key key = c < 128 ? static_cast<Qt::Key>(QTest::asciiToKey(static_cast<char>(c))) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, FormWindow(), key, QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "design_state.h"
 #include "headless_view.h"
+#include "session.h"
 #include "view.h"
 
 class QWidget;
@@ -35,6 +36,8 @@ TObservedState ObserveWindow(const TForm1& form);
 TObservedState ObserveHeadless(const THeadlessView& view, const TDesignState& state);
 // The first difference, for a failure message.
 QString FirstDifference(const TObservedState& window, const TObservedState& headless);
+// The first difference between Form1 and the session; empty where they agree.
+QString DifferenceFrom(const TDesignSession& session);
 
 // Resets the design state, sets the user's locale, creates and shows the
 // window, and waits until it is active with the focus in u_led.
@@ -48,10 +51,13 @@ void CloseWindow();
 void ScrollIntoView(QWidget* control);
 // At the control's centre, or at a point in its own coordinates.
 void Click(QWidget* control);
-void Click(QWidget* control, QPoint at);
+void Click(QWidget* control, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Press(QWidget* control);
 void Release(QWidget* control);
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key stroke with the text it types (Caps Lock, for one, changes only the text).
+void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+// One key stroke for each character (code point), with the key of an ASCII character.
 void TypeText(const QString& text);
 
 // Counts the recalculation passes: each one begins by clearing the message window.
