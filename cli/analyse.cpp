@@ -8,6 +8,8 @@
 
 #include "analyse_output.h"
 #include "design_input.h"
+#include "design_report.h"
+#include "whole_file.h"
 #include "subcommand_args.h"
 #include "worst_case.h"
 
@@ -16,7 +18,7 @@ const char* const kAnalyseUsage =
     "  quenlor-cli analyse [design options] [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
     "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
     "                      [--samples M] [--seed S] [--dcr OHM] [--current-accuracy P]\n"
-    "                      [--json | --csv]\n"
+    "                      [--json | --csv] [--report FILE.md]\n"
     "\n"
     "Enters the design of the design options as `quenlor-cli` does and analyses it\n"
     "over ranges of seven quantities: V_in, V_led, V_f (--vin-range and so on, in V,\n"
@@ -46,9 +48,18 @@ const char* const kAnalyseUsage =
     "the Monte Carlo figures. --json: one JSON object with the same content;\n"
     "--csv: one row per grid point. A run longer than a second shows its progress on\n"
     "standard error when that is a terminal.\n"
-    "Exit status: 0 on success, 2 on a usage error.\n";
+    "  --report FILE.md  also writes the design report as Markdown: the design,\n"
+    "               the messages, the ranges, the plots against V_in in words,\n"
+    "               the worst case, the checks, the sensitivity, the part stresses\n"
+    "               and the parts to buy (as `quenlor-cli suggest`). The file is\n"
+    "               written whole or not at all; a failure is one line on standard\n"
+    "               error and exit status 1.\n"
+    "Exit status: 0 on success, 1 when the report cannot be written, 2 on a usage\n"
+    "error.\n";
 
 namespace {
+
+constexpr int kWriteError = 1;
 
 int Fail(const std::string& message) { return UsageError("analyse", message); }
 
@@ -143,13 +154,30 @@ private:
     bool shown_ = false;
 };
 
+// One CSV row per grid point, written as it comes, with its progress.
+void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings) {
+    TProgressLine progress;
+    const double points = double(*GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize));
+    std::uint64_t written = 0;
+    std::string out = AnalyseCsvHeader();
+    ForEachGridPoint(nominal, settings, [&](const TPoint& point, const TPointOutcome& outcome) {
+        AppendAnalyseCsvRow(out, point, outcome);
+        if (++written % 65536 == 0) progress.Show(double(written) / points);
+        if (out.size() > (1 << 20)) {
+            std::cout << out;
+            out.clear();
+        }
+    });
+    std::cout << out << std::flush;
+}
+
 }  // namespace
 
 int RunAnalyse(const std::vector<std::string>& args) {
     const TSubcommandArgs parsed =
         ParseSubcommandArgs(args,
                             {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol", "--vsense-tol",
-                             "--grid", "--samples", "--seed", "--dcr", "--current-accuracy"},
+                             "--grid", "--samples", "--seed", "--dcr", "--current-accuracy", "--report"},
                             {"--csv"});
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& options = parsed.options;
@@ -167,31 +195,28 @@ int RunAnalyse(const std::vector<std::string>& args) {
     const TDesignState nominal = ComputedState(options.design, entered);
     if (const auto problem = SettingsProblem(nominal, settings)) return Fail(*problem);
 
-    if (csv) {
-        TProgressLine progress;
-        const double points = double(*GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize));
-        std::uint64_t written = 0;
-        std::string out = AnalyseCsvHeader();
-        ForEachGridPoint(nominal, settings, [&](const TPoint& point, const TPointOutcome& outcome) {
-            AppendAnalyseCsvRow(out, point, outcome);
-            if (++written % 65536 == 0) progress.Show(double(written) / points);
-            if (out.size() > (1 << 20)) {
-                std::cout << out;
-                out.clear();
-            }
-        });
-        std::cout << out << std::flush;
-        return 0;
-    }
-
-    std::optional<TAnalysis> analysis;
-    {
+    const auto reportPath = parsed.values.find("--report");
+    const bool report = reportPath != parsed.values.end();
+    if (csv) PrintCsv(nominal, settings);
+    std::optional<TDesignAnalysis> run;  // with the report: the analysis and all it shows
+    std::optional<TAnalysis> analysis;   // without: the worst case alone
+    if (!csv || report) {
         TProgressLine progress;
         TAnalysisControl control;
         control.progress = [&progress](double share) { progress.Show(share); };
-        analysis = Analyse(nominal, settings, control);
+        if (report) run = AnalyseDesign(nominal, options.design, settings, control);
+        else analysis = Analyse(nominal, settings, control);
     }
-    const TAnalyseRun run{entered, nominal, settings, *analysis};
-    std::cout << (options.json ? AnalyseJson(run) : AnalyseReport(run)) << std::flush;
+    if (!csv) {
+        const TAnalyseRun printed{entered, nominal, settings, run ? run->worstCase : *analysis};
+        std::cout << (options.json ? AnalyseJson(printed) : AnalyseReport(printed)) << std::flush;
+    }
+    if (!report) return 0;
+    const TDesignSnapshot design = SnapshotOf(entered.View(), entered.State().device);
+    const std::string markdown = MarkdownOf(DesignReport(design, &*run, options.design.format));
+    if (std::string error; !WriteWholeFile(reportPath->second, markdown, error)) {
+        std::cerr << "quenlor-cli analyse: " << error << "\n";
+        return kWriteError;
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "analysis_tables.h"
 #include "entry_rules.h"
 #include "number_text.h"
 #include "record_output.h"
@@ -58,14 +59,6 @@ std::string TargetText(double value, const char* unit, const TNumberFormat& form
     return text + unit;
 }
 
-std::string Verdict(const TCandidate& c) {
-    if (!c.enterable) return "does not fit the field";
-    if (c.corrected && c.flagged) return "corrected, flagged";
-    if (c.corrected) return "corrected";
-    if (c.flagged) return "flagged";
-    return "ok";
-}
-
 std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
     const THeadlessView& view = s.design.View();
     std::string out = "Design: " + std::string(ProfileOf(s.design.State().device).name) +
@@ -91,7 +84,7 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
             } else {
                 row.insert(row.end(), 5, "-");
             }
-            row.push_back(Verdict(c));
+            row.push_back(CandidateVerdict(c));
             rows.push_back(std::move(row));
         }
         out += AlignedTable(rows, "  ");

@@ -28,3 +28,9 @@ void TCircuitPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), rendered_);
 }
+
+void TCircuitPicture::RenderVector(QPainter& painter, const QPointF& origin) {
+    const QRectF target(origin, QSizeF(pictureSize_));
+    painter.fillRect(target, Qt::white);
+    svg_.render(&painter, target);
+}

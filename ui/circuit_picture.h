@@ -4,6 +4,7 @@
 // sharp and lines up with the controls over it at any scale.
 
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -15,6 +16,9 @@ public:
     QSize PictureSize() const { return pictureSize_; }
     // The last rendered image, at the device pixel ratio of the screen.
     const QImage& RenderedImage() const { return rendered_; }
+    // The picture drawn as vectors into painter (a PDF page, say), its
+    // top-left corner at origin, unscaled on white.
+    void RenderVector(QPainter& painter, const QPointF& origin);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

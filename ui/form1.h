@@ -5,6 +5,8 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "circuit_picture.h"
 #include "client_scroll_area.h"
@@ -30,6 +32,10 @@ public:
     QWidget* ClientArea() const { return client_; }
     // What a scroll bar takes from the window where the client area scrolls.
     int ScrollBarExtent() const { return scrollArea_->ScrollBarExtent(); }
+
+    // Tells listener after every recalculation pass that a handler ran
+    // (leaving a field, Enter, a device pick), never on a keystroke.
+    void OnPassRan(std::function<void()> listener) { passListeners_.push_back(std::move(listener)); }
 
     // The controls that the handlers and the view reach by name.
     TCircuitPicture* Image1;
@@ -68,6 +74,7 @@ private:
     void SetTabOrder();
     void BindHandlers();
     TDeviceButton* NeighbourOf(TDeviceButton* from, int step) const;
+    void PassRan();
 
     QWidget* client_;
     TClientScrollArea* scrollArea_;
@@ -75,6 +82,7 @@ private:
     std::array<TFittedLabel*, kResultLabelCount> results_{};
     std::array<TDeviceButton*, 3> devices_{};
     TWindowView view_;
+    std::vector<std::function<void()>> passListeners_;
 };
 
 // The one main window of the program.

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
+#include "analysis_tools.h"
 #include "design_state.h"
 #include "form1.h"
 #include "start_state.h"
@@ -47,6 +48,7 @@ TForm1* CreateMainWindow() {
     Form1 = new TForm1;
     Form1->setWindowIcon(QApplication::windowIcon());
     WriteStartTexts(DesignState, Form1->View());
+    InstallAnalysisTools(*Form1);
     return Form1;
 }
 

@@ -10,8 +10,9 @@ class TForm1;
 // The application title, style and icon. Call once after QApplication.
 void PrepareApplication(QApplication& app);
 
-// Creates Form1 from its layout and writes the six start texts (running
-// the change rules of the fields whose text changes). No pass runs.
+// Creates Form1 from its layout, writes the six start texts (running the
+// change rules of the fields whose text changes) and adds the design tools
+// (context menu, keys, analysis window). No pass runs.
 TForm1* CreateMainWindow();
 
 // Shows the window centred on its screen, the focus in u_led.

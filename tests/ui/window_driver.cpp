@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "analysis_tools.h"
 #include "client_scroll_area.h"
 #include "form1.h"
 #include "program_start.h"
@@ -131,6 +132,12 @@ TForm1* StartWindow(const QLocale& locale) {
     DesignState = TDesignState{};
     CreateMainWindow();
     ShowMainWindow(*Form1);
+    if (qEnvironmentVariableIsSet("QUENLOR_TEST_OPEN_ANALYSIS")) {
+        // The analysis window beside the main window, following its passes.
+        AnalysisToolsOf(*Form1)->OpenAnalysis();
+        if (!QTest::qWaitForWindowExposed(AnalysisToolsOf(*Form1)->Window()))
+            qWarning("the analysis window was not shown");
+    }
     Form1->activateWindow();
     if (!QTest::qWaitForWindowActive(Form1)) qWarning("the main window did not become active");
     return Form1;

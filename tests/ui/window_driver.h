@@ -40,7 +40,8 @@ QString FirstDifference(const TObservedState& window, const TObservedState& head
 QString DifferenceFrom(const TDesignSession& session);
 
 // Resets the design state, sets the user's locale, creates and shows the
-// window, and waits until it is active with the focus in u_led.
+// window, and waits until it is active with the focus in u_led. With
+// QUENLOR_TEST_OPEN_ANALYSIS set, the analysis window is opened first.
 TForm1* StartWindow(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates));
 void CloseWindow();
 

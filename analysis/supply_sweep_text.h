@@ -1,0 +1,18 @@
+#pragma once
+// The plots of the design analysis in words, for a screen reader and the
+// reports: the range, the extremes and where a limit is crossed.
+
+#include <string>
+
+#include "number_text.h"
+#include "supply_sweep.h"
+#include "worst_case.h"
+
+std::string FrequencyPlotText(const TSupplySweep& sweep, const TNumberFormat& format);
+std::string DutyPlotText(const TSupplySweep& sweep, const TNumberFormat& format);
+std::string EfficiencyPlotText(const TSupplySweep& sweep, const TNumberFormat& format);
+std::string LedCurrentPlotText(const TSupplySweep& sweep, const TNumberFormat& format);
+
+// The tornado of result k of kSensitivityResults: each varied quantity's
+// range of the result, largest swing first.
+std::string TornadoText(const TAnalysis& analysis, std::size_t k, const TNumberFormat& format);

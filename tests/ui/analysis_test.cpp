@@ -1,0 +1,430 @@
+// The design tools of the main window driven as a user drives them: the
+// context menu on the circuit picture and the keys raise nothing in the
+// main window; the analysis window follows each pass and shows what the
+// analysis library and quenlor-cli compute; "Use" is a paste and a leave;
+// the summary and the report carry the design.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <unistd.h>
+
+#include "analysis_defaults.h"
+#include "analysis_tables.h"
+#include "analysis_text.h"
+#include "analysis_tools.h"
+#include "form1.h"
+#include "session.h"
+#include "window_design.h"
+#include "window_driver.h"
+
+namespace {
+
+TAnalysisTools& Tools() { return *AnalysisToolsOf(*Form1); }
+
+// A point of the picture that no control covers (the left supply wires).
+void RightClickPicture() {
+    QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, Form1->Image1->mapTo(Form1, QPoint(60, 300)));
+}
+
+QMenu* OpenMenu() {
+    RightClickPicture();
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+        return nullptr;
+    return menu;
+}
+
+QAction* MenuEntry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+// Back to the main window after the analysis window took the activation.
+void ActivateMainWindow() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+// Opens the analysis window by its key and waits for the analysis of the
+// design that the newest pass left.
+TAnalysisWindow* OpenAnalysisAndWait() {
+    Key(Qt::Key_F9);
+    TAnalysisWindow* window = Tools().Window();
+    if (!window) return nullptr;
+    Tools().Runner().WaitUntilIdle();
+    return Tools().Shown() ? window : nullptr;
+}
+
+QString Cell(QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Calls act with the modal dialog of type T once it is shown (polling, as
+// it runs its own event loop).
+template <class T>
+void WhenModal(std::function<void(T*)> act, int triesLeft = 100) {
+    QTimer::singleShot(20, [act, triesLeft] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) act(dialog);
+        else if (triesLeft > 0) WhenModal<T>(act, triesLeft - 1);
+    });
+}
+
+// Runs the built quenlor-cli and returns its standard output.
+QByteArray RunCli(const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(QUENLOR_CLI_PATH), arguments);
+    if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return {};
+    return cli.readAllStandardOutput();
+}
+
+}  // namespace
+
+class TAnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { StartWindow(); }
+    void cleanup() { CloseWindow(); }
+
+    // The menu's entries by name; opening it, dismissing it, copying and
+    // opening the analysis from it raise no change, exit or pass, and the
+    // field keeps the focus and its half-typed text.
+    void contextMenuRaisesNothing() {
+        Click(Form1->u_in);  // leaves u_led: one pass before counting
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("15"));
+        const TObservedState before = ObserveWindow(*Form1);
+        TPassCounter passes(*Form1);
+
+        QMenu* menu = OpenMenu();
+        QVERIFY(menu);
+        QStringList entries;
+        for (QAction* action : menu->actions()) entries << action->text();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Design analysis..."), QStringLiteral("Copy design summary"),
+                                       QStringLiteral("Save design report...")}));
+        QCOMPARE(MenuEntry(menu, QStringLiteral("Design analysis..."))->shortcut(), QKeySequence(Qt::Key_F9));
+        QCOMPARE(MenuEntry(menu, QStringLiteral("Copy design summary"))->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F9));
+        QCOMPARE(MenuEntry(menu, QStringLiteral("Save design report..."))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(FocusName(), QStringLiteral("u_in"));
+
+        menu = OpenMenu();
+        QVERIFY(menu);
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(MenuEntry(menu, QStringLiteral("Copy design summary"))).center());
+        QTRY_VERIFY(QApplication::clipboard()->text().contains(QStringLiteral("design summary")));
+
+        menu = OpenMenu();
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(MenuEntry(menu, QStringLiteral("Design analysis..."))).center());
+        QTRY_VERIFY(Tools().Window() && Tools().Window()->isVisible());
+        Tools().Runner().WaitUntilIdle();
+        Tools().Window()->close();
+        ActivateMainWindow();
+
+        QCOMPARE(passes.Count(), 0);
+        QCOMPARE(FocusName(), QStringLiteral("u_in"));
+        const TObservedState after = ObserveWindow(*Form1);
+        QVERIFY2(after == before, qPrintable(FirstDifference(after, before)));
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("15"));
+
+        Key(Qt::Key_Tab);  // the field's exit still runs when the user leaves it
+        QCOMPARE(passes.Count(), 1);
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("15.00"));
+    }
+
+    // F9 and Shift+F9 in a field move no focus and run no exit or pass.
+    void keysRaiseNothing() {
+        TPassCounter passes(*Form1);
+        const TObservedState before = ObserveWindow(*Form1);
+        Key(Qt::Key_F9, Qt::ShiftModifier);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/markdown")));
+        Key(Qt::Key_F9);
+        QVERIFY(Tools().Window() && Tools().Window()->isVisible());
+        QCOMPARE(Tools().Window()->windowTitle(), QStringLiteral("Design analysis - RIV320o Quenlor"));
+        ActivateMainWindow();
+        Key(Qt::Key_F9);  // one instance, raised again
+        QCOMPARE(QApplication::topLevelWidgets().count(QWidget::find(Tools().Window()->winId())), 1);
+        ActivateMainWindow();
+        QCOMPARE(passes.Count(), 0);
+        QCOMPARE(FocusName(), QStringLiteral("u_led"));
+        QCOMPARE(Form1->u_led->selectedText(), Form1->u_led->text());
+        QVERIFY(ObserveWindow(*Form1) == before);
+    }
+
+    // After a pass the worst-case table holds, cell for cell, what the
+    // library computes for the pass's design with the window's defaults,
+    // and its numbers are those of `quenlor-cli analyse --json`.
+    void worstCaseFollowsThePass() {
+        QVERIFY(OpenAnalysisAndWait());
+        ActivateMainWindow();
+        Click(Form1->u_in);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        TypeText(QStringLiteral("15"));
+        Key(Qt::Key_Tab);
+        Tools().Runner().WaitUntilIdle();
+        QCOMPARE(Tools().Shown()->nominal.V_in, 15.0);
+
+        TReportTableWidget* table = Tools().Window()->Table(QStringLiteral("Worst case"));
+        QVERIFY(table);
+        QCOMPARE(table->accessibleName(), QStringLiteral("Worst case"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("nominal"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("minimum"));
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("maximum"));
+        QCOMPARE(table->rowCount(), kResultCount);
+
+        const TAnalysis expected = *Analyse(DesignState, WindowAnalysisDefaults(DesignState));
+        const TReportTable rows = WorstCaseTable(expected, LocaleNumberFormat());
+        for (int r = 0; r < kResultCount; ++r) {
+            QCOMPARE(table->verticalHeaderItem(r)->text(), FromUtf8(std::string(ResultName(kResultIds[r]))));
+            for (int c = 1; c < static_cast<int>(rows.columns.size()); ++c)
+                QCOMPARE(Cell(table, r, c - 1), FromUtf8(rows.rows[r][c]));
+        }
+
+        const QByteArray json = RunCli({QStringLiteral("analyse"), QStringLiteral("--vin"), QStringLiteral("15"),
+                                        QStringLiteral("--vin-range"), QStringLiteral("6:20"),
+                                        QStringLiteral("--rsense-tol"), QStringLiteral("1"), QStringLiteral("--l-tol"),
+                                        QStringLiteral("20"), QStringLiteral("--json")});
+        const QJsonObject results = QJsonDocument::fromJson(json).object().value(QStringLiteral("results")).toObject();
+        QCOMPARE(results.size(), kResultCount);
+        for (int r = 0; r < kResultCount; ++r) {
+            const QJsonObject result = results.value(table->verticalHeaderItem(r)->text()).toObject();
+            const std::string unit(ResultUnit(kResultIds[r]));
+            int column = 0;
+            for (const char* key : {"nominal", "min", "max"}) {
+                const QString shown = FromUtf8(
+                    ValueText(result.value(QLatin1String(key)).toDouble(), unit, LocaleNumberFormat()));
+                QCOMPARE(Cell(table, r, column++), shown);
+            }
+        }
+    }
+
+    // "Use VALUE" pastes the value into its field and leaves the field:
+    // the window equals the headless session that does the same, and the
+    // analysis follows with the new design.
+    void useIsPasteAndLeave_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("sense resistor") << "r_sense";
+        QTest::newRow("inductor") << "Lin";
+    }
+    void useIsPasteAndLeave() {
+        QFETCH(QString, field);
+        const TEntryField f = *EntryFieldByName(field.toStdString());
+        QVERIFY(OpenAnalysisAndWait());
+        std::string text;
+        for (const TCandidate& c : Tools().Shown()->parts.candidates)
+            if (kDesignOptions[c.option].field == f && c.enterable && text.empty()) text = c.text;
+        QVERIFY(!text.empty());
+        auto* use = Tools().Window()->findChild<QAbstractButton*>();
+        for (auto* button : Tools().Window()->findChildren<QAbstractButton*>())
+            if (button->accessibleName() == QStringLiteral("Use ") + FromUtf8(text)) use = button;
+        QCOMPARE(use->accessibleName(), QStringLiteral("Use ") + FromUtf8(text));
+        QVERIFY(use->focusPolicy() & Qt::TabFocus);
+
+        TPassCounter passes(*Form1);
+        QTest::mouseClick(use, Qt::LeftButton);
+        QCOMPARE(passes.Count(), 1);
+        TDesignSession session(LocaleNumberFormat());
+        session.Paste(f, text);
+        session.Leave(f);
+        const TObservedState window = ObserveWindow(*Form1);
+        const TObservedState headless = ObserveHeadless(session.View(), session.State());
+        QVERIFY2(window == headless, qPrintable(FirstDifference(window, headless)));
+
+        Tools().Runner().WaitUntilIdle();
+        QCOMPARE(Tools().Shown()->nominal.*(f == TEntryField::r_sense ? &TDesignState::R_sense : &TDesignState::L),
+                 session.State().*(f == TEntryField::r_sense ? &TDesignState::R_sense : &TDesignState::L));
+    }
+
+    // Tab reaches the "Use" buttons, and Space presses one.
+    void useButtonsByKeyboard() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TReportTableWidget* parts = window->Table(QStringLiteral("Parts to buy"));
+        parts->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), parts);
+        QString reached;
+        for (int k = 0; k < 10 && !reached.startsWith(QStringLiteral("Use ")); ++k) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            reached = QApplication::focusWidget()->accessibleName();
+        }
+        QVERIFY2(reached.startsWith(QStringLiteral("Use ")), qPrintable(reached));
+        TPassCounter passes(*Form1);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QCOMPARE(passes.Count(), 1);
+    }
+
+    // The summary of the start design, as plain text and as Markdown.
+    void summaryOfTheStartDesign() {
+        Key(Qt::Key_F9, Qt::ShiftModifier);
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QCOMPARE(mime->text(), QString::fromUtf8("RIV320o Quenlor design summary\n"
+                                                 "\n"
+                                                 "Design\n"
+                                                 "  Device: REV3201\n"
+                                                 "  Inputs:\n"
+                                                 "  input    value\n"
+                                                 "  V_led    6.80 V\n"
+                                                 "  I_led    0.700 A\n"
+                                                 "  R_sense  0.280 Ohm\n"
+                                                 "  V_in     12.00 V\n"
+                                                 "  L        47.000 \u00b5H\n"
+                                                 "  V_f      0.60 V\n"
+                                                 "  Results:\n"
+                                                 "  result        value\n"
+                                                 "  R_sense_calc  0.282 Ohm\n"
+                                                 "  L_min         23.690 \u00b5H\n"
+                                                 "  f_sw          500 kHz\n"
+                                                 "  T_sw          2.0 \u00b5s\n"
+                                                 "  duty          61 %\n"
+                                                 "  I_led_real    0.705 A\n"
+                                                 "  I_sense_peak  0.768 A\n"
+                                                 "  I_led_pp      0.1250 A\n"
+                                                 "  T_r           7.5 \u00b5s\n"
+                                                 "  T_f           4.8 \u00b5s\n"
+                                                 "\n"
+                                                 "Messages\n"
+                                                 "  Enter your design parameters into the relevant boxes and "
+                                                 "continue using \n"
+                                                 "  TAB ...\n"));
+        const QString markdown = QString::fromUtf8(mime->data(QStringLiteral("text/markdown")));
+        QVERIFY(markdown.startsWith(QStringLiteral("# RIV320o Quenlor design summary\n")));
+        QVERIFY(markdown.contains(QStringLiteral("| V_in | 12.00 V |\n")));
+        QVERIFY(markdown.contains(QStringLiteral("| f_sw | 500 kHz |\n")));
+        QVERIFY(markdown.contains(QStringLiteral("- TAB ...\n")));
+    }
+
+    // Settings the analysis cannot take are a sentence in the window, with
+    // no stale numbers; good settings bring the analysis back.
+    void refusedSettingsAreShown() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        auto* grid = window->findChild<QLineEdit*>(QStringLiteral("setting grid"));
+        QVERIFY(grid);
+        grid->setText(QStringLiteral("1"));
+        emit grid->editingFinished();
+        QCOMPARE(window->Status()->text(),
+                 QStringLiteral("The analysis cannot run: the grid needs at least 2 values per quantity."));
+        QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), 0);
+        QVERIFY(!Tools().Shown());
+
+        grid->setText(QStringLiteral("3"));
+        emit grid->editingFinished();
+        Tools().Runner().WaitUntilIdle();
+        QVERIFY(Tools().Shown());
+        QCOMPARE(Tools().Shown()->worstCase.points, 27u);
+        QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
+    }
+
+    // The plots carry names and their content in words.
+    void plotsAreDescribed() {
+        QVERIFY(OpenAnalysisAndWait());
+        QChartView* frequency = Tools().Window()->Plot(TPlotId::SwitchingFrequency);
+        QCOMPARE(frequency->accessibleName(), QStringLiteral("Switching frequency against V_in"));
+        QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("over V_in 6.00 V to 20.00 V")));
+        QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("f_max 1,000 kHz")));
+        QVERIFY(frequency->chart()->series().size() >= 4);
+    }
+
+    // The report: a whole PDF with the design and the analysis; read back.
+    void reportIsWrittenWhole() {
+        QVERIFY(OpenAnalysisAndWait());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("report.pdf"));
+        QString error;
+        QVERIFY2(Tools().WriteReport(path, error), qPrintable(error));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const char* expected : {"RIV320o Quenlor design report", "12.00", "23.690", "Worst case", "Parts to buy",
+                                     "Part stresses", "Switching frequency", "I_led_real"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    }
+
+    // A report that cannot be written leaves no file and says so in a box.
+    void failedReportLeavesNoFile() {
+        QTemporaryDir folder;
+        QString target;
+        if (geteuid() == 0) {
+            // root writes anywhere: a folder that is a file stands in.
+            QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            target = blocker.fileName() + QStringLiteral("/report.pdf");
+        } else {
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+            target = folder.filePath(QStringLiteral("report.pdf"));
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        QString message;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(target);
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                message = box->text();
+                box->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        Key(Qt::Key_F9, Qt::ControlModifier);
+        QVERIFY2(message.startsWith(QStringLiteral("The report could not be saved as ")), qPrintable(message));
+        QVERIFY(message.endsWith(QStringLiteral("No file was written.")));
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Closing the analysis window changes nothing; closing the main window
+    // closes the analysis window too.
+    void closingFollowsTheMainWindow() {
+        QVERIFY(OpenAnalysisAndWait());
+        const TObservedState before = ObserveWindow(*Form1);
+        Tools().Window()->close();
+        QVERIFY(ObserveWindow(*Form1) == before);
+        ActivateMainWindow();
+        Key(Qt::Key_F9);
+        QVERIFY(Tools().Window()->isVisible());
+        Form1->close();
+        QVERIFY(!Tools().Window()->isVisible());
+    }
+};
+
+QTEST_MAIN(TAnalysisTest)
+#include "analysis_test.moc"

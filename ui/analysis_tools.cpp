@@ -1,0 +1,176 @@
+#include "analysis_tools.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "design_state.h"
+#include "form1.h"
+#include "pdf_report.h"
+#include "session.h"
+#include "window_design.h"
+#include "window_view.h"
+
+namespace {
+
+// A run that takes longer than this shows that it is computing.
+constexpr int kComputingNoticeMs = 150;
+
+QAction* NewAction(QObject* parent, const QString& text, const QKeySequence& key, const QString& tip) {
+    auto* action = new QAction(text, parent);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    return action;
+}
+
+// Closes the analysis window with the main window, without a handler of
+// the main window's own.
+class TCloseFollower final : public QObject {
+public:
+    TCloseFollower(QObject* parent, std::function<void()> onClose) : QObject(parent), onClose_(std::move(onClose)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) onClose_();
+        return false;
+    }
+
+private:
+    std::function<void()> onClose_;
+};
+
+}  // namespace
+
+TAnalysisTools::TAnalysisTools(TForm1& form) : QObject(&form), form_(form), runner_(new TAnalysisRunner(this)) {
+    setObjectName(QStringLiteral("AnalysisTools"));
+    analysisAction_ = NewAction(this, QStringLiteral("Design analysis..."), QKeySequence(Qt::Key_F9),
+                                QStringLiteral("The design over its supply range and part tolerances"));
+    copyAction_ = NewAction(this, QStringLiteral("Copy design summary"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
+                            QStringLiteral("The device, inputs, results and messages as text and Markdown"));
+    saveAction_ = NewAction(this, QStringLiteral("Save design report..."), QKeySequence(Qt::CTRL | Qt::Key_F9),
+                            QStringLiteral("The design and its analysis as a PDF file"));
+    connect(analysisAction_, &QAction::triggered, this, [this] { OpenAnalysis(); });
+    connect(copyAction_, &QAction::triggered, this, [this] { CopySummary(); });
+    connect(saveAction_, &QAction::triggered, this, [this] { SaveReport(); });
+    form.addActions({analysisAction_, copyAction_, saveAction_});
+
+    // A right click on the picture, or on a label lying over it.
+    QWidget* canvas = form.Image1->parentWidget();
+    for (QWidget* target : {static_cast<QWidget*>(form.Image1), canvas}) {
+        target->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(target, &QWidget::customContextMenuRequested, this, [this, target](const QPoint& position) {
+            const QPoint inCanvas = target->mapTo(form_.Image1->parentWidget(), position);
+            if (target != form_.Image1 && !form_.Image1->geometry().contains(inCanvas)) return;
+            ShowMenu(target, position);
+        });
+    }
+
+    form.OnPassRan([this] { PassRan(); });
+    form.installEventFilter(new TCloseFollower(this, [this] {
+        if (window_) window_->close();
+    }));
+    runner_->onResult = [this](const TDesignAnalysis& run) {
+        shown_ = std::make_shared<const TDesignAnalysis>(run);
+        if (window_) window_->ShowAnalysis(run);
+    };
+}
+
+TAnalysisTools::~TAnalysisTools() = default;
+
+void TAnalysisTools::ShowMenu(QWidget* at, const QPoint& position) {
+    auto* menu = new QMenu(at);
+    menu->setObjectName(QStringLiteral("DesignToolsMenu"));
+    menu->setAccessibleName(QStringLiteral("Design tools"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({analysisAction_, copyAction_, saveAction_});
+    menu->popup(at->mapToGlobal(position));
+}
+
+TDesignState TAnalysisTools::PassedState() const {
+    if (passed_) return *passed_;
+    // Before the first pass: the start design as a pass computes it (the
+    // result labels show exactly that).
+    TDesignSession start(LocaleNumberFormat());
+    start.Recalculate();
+    return start.State();
+}
+
+void TAnalysisTools::PassRan() {
+    passed_ = DesignState;
+    if (window_) Recompute();
+}
+
+void TAnalysisTools::Recompute() {
+    const TDesignState nominal = PassedState();
+    window_->ShowDefaultsFor(nominal);
+    const TSettingsRead read = ReadSettingTexts(window_->SettingTexts(), nominal, LocaleNumberFormat());
+    if (!read.settings) {
+        runner_->Cancel();
+        shown_.reset();
+        window_->ShowProblem(QString::fromStdString(read.problem));
+        return;
+    }
+    runner_->Start({nominal, WindowDesignInput(form_), *read.settings});
+    QTimer::singleShot(kComputingNoticeMs, window_.get(), [this] {
+        if (runner_->Busy()) window_->ShowComputing();
+    });
+}
+
+void TAnalysisTools::OpenAnalysis() {
+    if (!window_) {
+        window_ = std::make_unique<TAnalysisWindow>(QList<QAction*>{copyAction_, saveAction_});
+        window_->setWindowIcon(form_.windowIcon());
+        window_->onSettingsChanged = [this] { Recompute(); };
+        window_->onUse = [this](TEntryField field, const QString& text) { PasteAndLeave(form_, field, text); };
+        Recompute();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TAnalysisTools::CopySummary() {
+    const TReport summary = DesignSummary(WindowSnapshot(form_));
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(PlainTextOf(summary)));
+    mime->setData(QStringLiteral("text/markdown"), QByteArray::fromStdString(MarkdownOf(summary)));
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+bool TAnalysisTools::WriteReport(const QString& path, QString& error) {
+    // The report shows the analysis of the newest pass.
+    if (window_) runner_->WaitUntilIdle();
+    const TDesignAnalysis* run = window_ ? shown_.get() : nullptr;
+    const TReport report = DesignReport(WindowSnapshot(form_), run, LocaleNumberFormat());
+    return WritePdfReport(path, report, form_, run, error);
+}
+
+void TAnalysisTools::SaveReport() {
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save design report"),
+                                                folder + QStringLiteral("/quenlor-design-report.pdf"),
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    QString error;
+    if (!WriteReport(path, error))
+        QMessageBox::warning(parent, QStringLiteral("Save design report"),
+                             QStringLiteral("The report could not be saved as %1: %2. No file was written.")
+                                 .arg(QDir::toNativeSeparators(path), error));
+}
+
+void InstallAnalysisTools(TForm1& form) { new TAnalysisTools(form); }
+
+TAnalysisTools* AnalysisToolsOf(const TForm1& form) {
+    return form.findChild<TAnalysisTools*>(QStringLiteral("AnalysisTools"), Qt::FindDirectChildrenOnly);
+}

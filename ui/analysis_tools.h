@@ -1,0 +1,64 @@
+#pragma once
+// The design tools of the main window: a context menu on the circuit
+// picture and keys with three entries, "Design analysis..." (F9),
+// "Copy design summary" (Shift+F9) and "Save design report..." (Ctrl+F9).
+// None of them moves the focus or raises an event of the main window.
+//
+// Once opened, the analysis window follows the design: after every pass
+// (never on a keystroke) it is recomputed off the user-interface thread
+// from a copy of the design state that the pass left, with the settings
+// of the analysis window; a newer pass cancels a stale run.
+
+#include <QAction>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "analysis_runner.h"
+#include "analysis_window.h"
+
+class TForm1;
+
+class TAnalysisTools final : public QObject {
+public:
+    // Becomes a child of form and lives as long as it does.
+    explicit TAnalysisTools(TForm1& form);
+    ~TAnalysisTools() override;
+
+    QAction* AnalysisAction() const { return analysisAction_; }
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* SaveAction() const { return saveAction_; }
+
+    // Shows the analysis window (creating it the first time) and raises it.
+    void OpenAnalysis();
+    // Plain text and Markdown of the design on the clipboard.
+    void CopySummary();
+    // Asks for a file name, writes the PDF, reports a failure in a message box.
+    void SaveReport();
+    // The same without asking: false with a reason.
+    bool WriteReport(const QString& path, QString& error);
+
+    // Null until the analysis window is first opened.
+    TAnalysisWindow* Window() const { return window_.get(); }
+    TAnalysisRunner& Runner() const { return *runner_; }
+    // The newest analysis shown, or null.
+    const TDesignAnalysis* Shown() const { return shown_.get(); }
+
+private:
+    void ShowMenu(QWidget* at, const QPoint& position);
+    void PassRan();
+    void Recompute();
+    TDesignState PassedState() const;
+
+    TForm1& form_;
+    QAction *analysisAction_, *copyAction_, *saveAction_;
+    std::optional<TDesignState> passed_;  // the state the newest pass left
+    TAnalysisRunner* runner_;
+    std::unique_ptr<TAnalysisWindow> window_;
+    std::shared_ptr<const TDesignAnalysis> shown_;
+};
+
+// Creates the tools for the main window.
+void InstallAnalysisTools(TForm1& form);
+// The tools of the main window.
+TAnalysisTools* AnalysisToolsOf(const TForm1& form);

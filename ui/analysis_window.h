@@ -1,0 +1,70 @@
+#pragma once
+// The design analysis window ("Design analysis - RIV320o Quenlor"): a
+// separate, resizable top-level window with the settings of the analysis,
+// the plots against V_in, the worst case with the checks and the
+// sensitivity, and the parts to buy with a "Use" button for each. It only
+// shows what the analysis library computed; the tools decide when.
+
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "design_analysis.h"
+#include "report.h"
+#include "report_table_widget.h"
+#include "setting_texts.h"
+#include "view.h"
+
+class QChartView;
+class QGridLayout;
+class QLineEdit;
+
+inline constexpr std::array<TPlotId, 7> kWindowPlots{
+    TPlotId::SwitchingFrequency, TPlotId::DutyCycle, TPlotId::Efficiency, TPlotId::LedCurrent,
+    TPlotId::TornadoLedCurrent, TPlotId::TornadoFrequency, TPlotId::TornadoEfficiency};
+
+class TAnalysisWindow final : public QWidget {
+public:
+    // actions: the design tools (copy, save), offered as buttons and keys here too.
+    explicit TAnalysisWindow(const QList<QAction*>& actions);
+
+    TSettingTexts SettingTexts() const;
+    // The defaults that empty settings stand for, for this design.
+    void ShowDefaultsFor(const TDesignState& nominal);
+
+    void ShowAnalysis(const TDesignAnalysis& run);
+    // Settings the analysis cannot take: the sentence, and nothing stale.
+    void ShowProblem(const QString& sentence);
+    void ShowComputing();
+
+    // A settings field was left or Enter pressed in it with a changed text.
+    std::function<void()> onSettingsChanged;
+    // A "Use" button: the candidate's text for the field.
+    std::function<void(TEntryField field, const QString& text)> onUse;
+
+    TReportTableWidget* Table(const QString& name) const;
+    QChartView* Plot(TPlotId plot) const;
+    QLabel* Status() const { return status_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* BuildSettings();
+    QWidget* BuildContent();
+    void ShowUseButtons(const std::vector<TCandidate>& candidates);
+    void ShowPlots(const TDesignAnalysis& run);
+    void ClearPlots();
+
+    QLabel* status_ = nullptr;
+    std::array<QLineEdit*, kSettingFieldCount> settings_{};
+    TSettingTexts applied_;
+    std::array<QChartView*, kWindowPlots.size()> plots_{};
+    TReportTableWidget *worstCase_ = nullptr, *checks_ = nullptr, *stresses_ = nullptr, *parts_ = nullptr;
+    QGridLayout* useButtons_ = nullptr;
+    QLabel* lossesNote_ = nullptr;
+    std::shared_ptr<const TDesignAnalysis> shown_;
+};

@@ -1,0 +1,77 @@
+#include "report_table_widget.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool DarkPalette(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+
+}  // namespace
+
+TReportTableWidget::TReportTableWidget(const QString& name, QWidget* parent) : QTableWidget(parent) {
+    setObjectName(name);
+    setAccessibleName(name);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the table (to the next control), arrows move between cells.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TReportTableWidget::Show(const TReportTable& table) {
+    clear();
+    setColumnCount(static_cast<int>(table.columns.size()) - 1);
+    setRowCount(static_cast<int>(table.rows.size()));
+    QStringList columns;
+    for (std::size_t c = 1; c < table.columns.size(); ++c) columns << FromUtf8(table.columns[c]);
+    setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    const bool dark = DarkPalette(palette());
+    const QColor highlightBack = dark ? QColor(0x7a, 0x1f, 0x1f) : QColor(0xff, 0xd6, 0xd6);
+    const QColor highlightText = dark ? QColor(Qt::white) : QColor(Qt::black);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto& cells = table.rows[r];
+        rows << FromUtf8(cells.front());
+        const bool highlighted = r < table.highlighted.size() && table.highlighted[r];
+        for (std::size_t c = 1; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(FromUtf8(cells[c]));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (highlighted) {
+                item->setBackground(highlightBack);
+                item->setForeground(highlightText);
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            setItem(static_cast<int>(r), static_cast<int>(c - 1), item);
+        }
+    }
+    setVerticalHeaderLabels(rows);
+    updateGeometry();
+}
+
+void TReportTableWidget::Clear() {
+    setRowCount(0);
+    updateGeometry();
+}
+
+QSize TReportTableWidget::sizeHint() const {
+    // Every row shown: the table never scrolls vertically inside the window.
+    int height = horizontalHeader()->height() + 2 * frameWidth();
+    for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+    // Room for the horizontal scroll bar that a narrow window needs.
+    height += horizontalScrollBar()->sizeHint().height();
+    return {QTableWidget::sizeHint().width(), height};
+}
+
+QSize TReportTableWidget::minimumSizeHint() const { return {200, sizeHint().height()}; }

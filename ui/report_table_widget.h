@@ -1,0 +1,21 @@
+#pragma once
+// A table of the design analysis in the window: an accessible table with
+// row and column headers whose cells show the texts of the report table,
+// highlighted rows in colours that stay readable in light and dark themes.
+
+#include <QTableWidget>
+
+#include "report.h"
+
+class TReportTableWidget final : public QTableWidget {
+public:
+    // The accessible name is the table's name ("Worst case").
+    TReportTableWidget(const QString& name, QWidget* parent);
+
+    // The first column of table becomes the row headers.
+    void Show(const TReportTable& table);
+    void Clear();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
