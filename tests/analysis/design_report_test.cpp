@@ -1,0 +1,119 @@
+// The design analysis as the window and the reports show it: the plots'
+// values and their words, the settings as typed, and the Markdown.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis_defaults.h"
+#include "design_input.h"
+#include "design_report.h"
+#include "setting_texts.h"
+#include "supply_sweep.h"
+#include "supply_sweep_text.h"
+#include "worst_case.h"
+
+namespace {
+
+TDesignState Design(std::optional<std::int32_t> device, std::vector<std::pair<std::string, std::string>> values = {}) {
+    TDesignInput input;
+    input.device = device;
+    for (const auto& [option, text] : values) input.values[*DesignOptionByName(option)] = text;
+    return ComputedState(input, EnterDesign(input));
+}
+
+// The band at each supply voltage is what the worst case gives with V_in
+// held there; the nominal curve is the pass's design where V_in is the pass's.
+TEST(SupplySweep, BandIsTheWorstCaseAtEachSupply) {
+    const TDesignState s = Design(std::nullopt);
+    const TAnalysisSettings settings = WindowAnalysisDefaults(s);
+    const TSupplySweep sweep = *SweepSupply(s, settings);
+    ASSERT_EQ(sweep.points.size(), 201u);
+    EXPECT_EQ(sweep.points.front().V_in, 6.0);
+    EXPECT_EQ(sweep.points.back().V_in, 20.0);
+    for (std::size_t k : {0u, 85u, 200u}) {
+        TAnalysisSettings held = settings;
+        held.vinRange = TRange{sweep.points[k].V_in, sweep.points[k].V_in};
+        const TAnalysis a = *Analyse(s, held);
+        EXPECT_EQ(sweep.points[k].I_led_low, a.results[IndexOf(TResultId::I_led_real)].min->value);
+        EXPECT_EQ(sweep.points[k].I_led_high, a.results[IndexOf(TResultId::I_led_real)].max->value);
+    }
+    EXPECT_EQ(sweep.f_max, 1000);
+    EXPECT_EQ(sweep.testLimit, 1150);
+    EXPECT_DOUBLE_EQ(sweep.bandLow, 0.665);
+    EXPECT_DOUBLE_EQ(sweep.bandHigh, 0.735);
+}
+
+// Where f_sw crosses f_max and the test limit, in words; a small L puts
+// the upper end of the supply range above both.
+TEST(SupplySweep, WordsNameWhereALimitIsCrossed) {
+    const TDesignState s = Design(1, {{"l", "33"}});
+    const TSupplySweep sweep = *SweepSupply(s, WindowAnalysisDefaults(s));
+    const std::string words = FrequencyPlotText(sweep, TNumberFormat{});
+    EXPECT_NE(words.find("over V_in 6.00 V to 20.00 V"), std::string::npos) << words;
+    EXPECT_NE(words.find("Above f_max 1,000 kHz for V_in "), std::string::npos) << words;
+    EXPECT_NE(words.find(" to 20.00 V."), std::string::npos) << words;
+    // The crossing lies where the sweep first exceeds f_max.
+    std::size_t first = 0;
+    while (!(sweep.points[first].f_sw > 1000)) ++first;
+    EXPECT_NE(words.find("for V_in " + FormatNumber(sweep.points[first].V_in, TMask::Fixed2, {}) + " V to"),
+              std::string::npos);
+    const TDesignState calm = Design(std::nullopt);
+    EXPECT_NE(FrequencyPlotText(*SweepSupply(calm, WindowAnalysisDefaults(calm)), {}).find("Never above f_max"),
+              std::string::npos);
+}
+
+TEST(SettingTexts, DefaultsReadBackAsTheWindowDefaults) {
+    const TDesignState s = Design(3);
+    const TNumberFormat comma{",", "."};
+    const TSettingsRead read = ReadSettingTexts(DefaultSettingTexts(comma), s, comma);
+    ASSERT_TRUE(read.settings) << read.problem;
+    EXPECT_EQ(read.settings->vinRange->low, 4.5);
+    EXPECT_EQ(read.settings->vinRange->high, 42);
+    EXPECT_FALSE(read.settings->vledRange);
+    EXPECT_EQ(read.settings->inductanceTolerance, 20);
+    EXPECT_EQ(SettingPlaceholder(TSettingField::VinFrom, s, comma), "4,50");
+}
+
+TEST(SettingTexts, ProblemsAreSentences) {
+    const TDesignState s = Design(std::nullopt);
+    const TNumberFormat stop;
+    struct TCase {
+        TSettingField field;
+        const char* text;
+        const char* problem;
+    };
+    const TCase cases[] = {
+        {TSettingField::VinTo, "5", "the V_in range ends below its start"},
+        {TSettingField::VledFrom, "3", "give both ends of the V_led range, or neither"},
+        {TSettingField::LTolerance, "abc", "L tolerance \u00b1 'abc' is not a number"},
+        {TSettingField::LTolerance, "100", "the L tolerance must be at least 0 % and below 100 %, not 100 %"},
+        {TSettingField::Grid, "2.5", "grid '2.5' is not a whole number"},
+        {TSettingField::Grid, "1", "the grid needs at least 2 values per quantity"},
+        {TSettingField::VinFrom, "7,5", "give both ends of the V_in range, or neither"},
+    };
+    for (const TCase& c : cases) {
+        TSettingTexts texts = DefaultSettingTexts(stop);
+        texts[IndexOf(c.field)] = c.text;
+        if (c.field == TSettingField::VinTo) texts[IndexOf(TSettingField::VinFrom)] = "6";
+        const TSettingsRead read = ReadSettingTexts(texts, s, stop);
+        EXPECT_FALSE(read.settings) << c.text;
+        EXPECT_EQ(read.problem, c.problem);
+    }
+}
+
+// Markdown renders as written: table pipes and emphasis characters are
+// escaped, V_in stays readable, highlighted rows are marked.
+TEST(Report, MarkdownEscapesAndMarks) {
+    TReport report{"a *b*", {{"c", {TableBlock({"t", {"x", "y"}, {{"V_in", "1|2"}, {"_z_", "<3>"}}, {false, true}}),
+                                    LinesBlock({"- [x]"})}}}};
+    EXPECT_EQ(MarkdownOf(report), "# a \\*b\\*\n"
+                                  "\n## c\n"
+                                  "\n**t**\n\n"
+                                  "| x | y |\n| --- | --- |\n"
+                                  "| V_in | 1\\|2 |\n"
+                                  "| **!** \\_z\\_ | \\<3> |\n"
+                                  "\n- - \\[x\\]\n");
+}
+
+}  // namespace
