@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "analysis_charts.h"
@@ -174,7 +175,7 @@ void TAnalysisWindow::ShowAnalysis(const TDesignAnalysis& run) {
     stresses_->Show(StressTable(run.worstCase, format));
     parts_->Show(PartsTable(run.parts));
     ShowUseButtons(run.parts.candidates);
-    ShowPlots(run);
+    ShowPlots(shown_);
 }
 
 void TAnalysisWindow::ShowProblem(const QString& sentence) {
@@ -211,23 +212,34 @@ void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates) 
             if (onUse) onUse(field, text);
         });
         useButtons_->addWidget(button, row, column[row]++);
+        button->show();  // at once, not when the layout next runs: Tab finds it
     }
     useButtons_->setColumnStretch(std::max(column[0], column[1]), 1);
 }
 
-void TAnalysisWindow::ShowPlots(const TDesignAnalysis& run) {
-    const TNumberFormat format = LocaleNumberFormat();
-    for (TPlotId plot : kWindowPlots) {
-        QChartView* view = plots_[static_cast<std::size_t>(plot)];
-        QChart* old = view->chart();
-        view->setChart(CreateAnalysisChart(plot, run, LookOfPalette()));
-        delete old;
-        // The plot in words, as the reports print it.
-        view->setAccessibleDescription(QString::fromStdString(PlotWords(plot, run, format)));
+void TAnalysisWindow::ShowPlots(std::shared_ptr<const TDesignAnalysis> run) {
+    ShowPlotsFrom(++plotGeneration_, std::move(run), 0);
+}
+
+void TAnalysisWindow::ShowPlotsFrom(unsigned generation, std::shared_ptr<const TDesignAnalysis> run,
+                                    std::size_t next) {
+    if (generation != plotGeneration_) return;
+    if (next == kWindowPlots.size()) {
+        plotsDrawn_ = generation;
+        return;
     }
+    const TPlotId plot = kWindowPlots[next];
+    QChartView* view = plots_[static_cast<std::size_t>(plot)];
+    QChart* old = view->chart();
+    view->setChart(CreateAnalysisChart(plot, *run, LookOfPalette()));
+    delete old;
+    // The plot in words, as the reports print it.
+    view->setAccessibleDescription(QString::fromStdString(PlotWords(plot, *run, LocaleNumberFormat())));
+    QTimer::singleShot(0, this, [this, generation, run, next] { ShowPlotsFrom(generation, run, next + 1); });
 }
 
 void TAnalysisWindow::ClearPlots() {
+    plotsDrawn_ = ++plotGeneration_;
     for (QChartView* view : plots_) {
         QChart* old = view->chart();
         view->setChart(new QChart);
@@ -240,7 +252,7 @@ void TAnalysisWindow::changeEvent(QEvent* event) {
     // A new desktop theme: the plots take colours readable on it.
     const bool newPalette =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
-    if (newPalette && shown_) ShowPlots(*shown_);
+    if (newPalette && shown_) ShowPlots(shown_);
     QWidget::changeEvent(event);
 }
 

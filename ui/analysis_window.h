@@ -35,7 +35,10 @@ public:
     // The defaults that empty settings stand for, for this design.
     void ShowDefaultsFor(const TDesignState& nominal);
 
+    // The tables at once, the plots over the next turns of the event loop.
     void ShowAnalysis(const TDesignAnalysis& run);
+    // Whether every plot shows the newest analysis.
+    bool PlotsDone() const { return plotsDrawn_ == plotGeneration_; }
     // Settings the analysis cannot take: the sentence, and nothing stale.
     void ShowProblem(const QString& sentence);
     void ShowComputing();
@@ -56,7 +59,9 @@ private:
     QWidget* BuildSettings();
     QWidget* BuildContent();
     void ShowUseButtons(const std::vector<TCandidate>& candidates);
-    void ShowPlots(const TDesignAnalysis& run);
+    // One plot per turn of the event loop, so that no keystroke waits for all.
+    void ShowPlots(std::shared_ptr<const TDesignAnalysis> run);
+    void ShowPlotsFrom(unsigned generation, std::shared_ptr<const TDesignAnalysis> run, std::size_t next);
     void ClearPlots();
 
     QLabel* status_ = nullptr;
@@ -67,4 +72,6 @@ private:
     QGridLayout* useButtons_ = nullptr;
     QLabel* lossesNote_ = nullptr;
     std::shared_ptr<const TDesignAnalysis> shown_;
+    unsigned plotGeneration_ = 0;
+    unsigned plotsDrawn_ = 0;  // the generation whose last plot is drawn
 };

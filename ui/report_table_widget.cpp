@@ -21,15 +21,18 @@ TReportTableWidget::TReportTableWidget(const QString& name, QWidget* parent) : Q
     setWordWrap(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once per update (ResizeToContents would measure every cell at
+    // every insertion); rows are one line each.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void TReportTableWidget::Show(const TReportTable& table) {
-    clear();
+    setUpdatesEnabled(false);
     setColumnCount(static_cast<int>(table.columns.size()) - 1);
     setRowCount(static_cast<int>(table.rows.size()));
     QStringList columns;
@@ -37,26 +40,31 @@ void TReportTableWidget::Show(const TReportTable& table) {
     setHorizontalHeaderLabels(columns);
     QStringList rows;
     const bool dark = DarkPalette(palette());
-    const QColor highlightBack = dark ? QColor(0x7a, 0x1f, 0x1f) : QColor(0xff, 0xd6, 0xd6);
-    const QColor highlightText = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QFont bold = font();
+    bold.setBold(true);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& cells = table.rows[r];
         rows << FromUtf8(cells.front());
         const bool highlighted = r < table.highlighted.size() && table.highlighted[r];
         for (std::size_t c = 1; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(FromUtf8(cells[c]));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (highlighted) {
-                item->setBackground(highlightBack);
-                item->setForeground(highlightText);
-                QFont bold = font();
-                bold.setBold(true);
-                item->setFont(bold);
+            const int row = static_cast<int>(r), column = static_cast<int>(c - 1);
+            QTableWidgetItem* cell = item(row, column);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                setItem(row, column, cell);
             }
-            setItem(static_cast<int>(r), static_cast<int>(c - 1), item);
+            cell->setText(FromUtf8(cells[c]));
+            // Not by colour alone: a highlighted row is also bold.
+            cell->setBackground(highlighted ? QBrush(dark ? QColor(0x7a, 0x1f, 0x1f) : QColor(0xff, 0xd6, 0xd6))
+                                            : QBrush());
+            cell->setForeground(highlighted ? QBrush(dark ? QColor(Qt::white) : QColor(Qt::black)) : QBrush());
+            cell->setFont(highlighted ? bold : font());
         }
     }
     setVerticalHeaderLabels(rows);
+    resizeColumnsToContents();
+    setUpdatesEnabled(true);
     updateGeometry();
 }
 

@@ -346,6 +346,7 @@ private slots:
     // The plots carry names and their content in words.
     void plotsAreDescribed() {
         QVERIFY(OpenAnalysisAndWait());
+        QTRY_VERIFY(Tools().Window()->PlotsDone());
         QChartView* frequency = Tools().Window()->Plot(TPlotId::SwitchingFrequency);
         QCOMPARE(frequency->accessibleName(), QStringLiteral("Switching frequency against V_in"));
         QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("over V_in 6.00 V to 20.00 V")));
