@@ -8,19 +8,13 @@
 #include "analysis_defaults.h"
 #include "design_input.h"
 #include "design_report.h"
+#include "entered_design.h"
 #include "setting_texts.h"
 #include "supply_sweep.h"
 #include "supply_sweep_text.h"
 #include "worst_case.h"
 
 namespace {
-
-TDesignState Design(std::optional<std::int32_t> device, std::vector<std::pair<std::string, std::string>> values = {}) {
-    TDesignInput input;
-    input.device = device;
-    for (const auto& [option, text] : values) input.values[*DesignOptionByName(option)] = text;
-    return ComputedState(input, EnterDesign(input));
-}
 
 // The band at each supply voltage is what the worst case gives with V_in
 // held there; the nominal curve is the pass's design where V_in is the pass's.

@@ -9,18 +9,12 @@
 #include <random>
 
 #include "design_input.h"
+#include "entered_design.h"
 #include "grid.h"
 #include "point_model.h"
 #include "worst_case.h"
 
 namespace {
-
-TDesignState Design(std::optional<std::int32_t> device, std::vector<std::pair<std::string, std::string>> values = {}) {
-    TDesignInput input;
-    input.device = device;
-    for (const auto& [option, text] : values) input.values[*DesignOptionByName(option)] = text;
-    return ComputedState(input, EnterDesign(input));
-}
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
