@@ -24,10 +24,8 @@ TDesignInput WindowDesignInput(const TForm1& form) {
 
 void PasteAndLeave(TForm1& form, TEntryField field, const QString& text) {
     TEntryEdit* edit = form.Entry(field);
-    // Pasting the text a field holds changes nothing, so it raises no change.
-    if (edit->text() != text) {
-        edit->selectAll();
-        edit->insert(text);  // the user's alteration: the field's change rule runs
-    }
+    // The user's alteration, even to the same text: the field's change rule runs.
+    edit->selectAll();
+    edit->insert(text);
     if (edit->onExit) edit->onExit();  // the field's exit handler: exit rule, pass
 }
