@@ -53,10 +53,13 @@ const QStringList kFocusChain{"u_led", "i_led", "r_sense", "u_in", "Lin", "u_f",
 
 QString DeviceButtonName(int device) { return QStringLiteral("RadioButton%1").arg(device); }
 
-// The control of the window that a point lies on (a direct child), or null.
+// Points are in the client area's coordinates, where the controls lie.
+QWidget* Client() { return Form1->ClientArea(); }
+
+// The control of the window that a point lies on (a child of the client area), or null.
 QWidget* ControlAt(QPoint at) {
-    QWidget* hit = Form1->childAt(at);
-    while (hit && hit->parentWidget() != Form1) hit = hit->parentWidget();
+    QWidget* hit = Client()->childAt(at);
+    while (hit && hit->parentWidget() != Client()) hit = hit->parentWidget();
     return hit;
 }
 
@@ -201,15 +204,15 @@ private:
         if (roll < 35) at = RandomPointIn(Form1->Entry(kEntryFields[Pick(kEntryFieldCount)]));
         else if (roll < 55) at = RandomPointIn(Form1->DeviceButton(1 + Pick(3)));
         else if (roll < 65) at = RandomPointIn(Form1->Memo1);
-        else if (roll < 90) at = RandomPointIn(PickOf(Form1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)));
-        else at = QPoint(Pick(Form1->width()), Pick(Form1->height()));
+        else if (roll < 90) at = RandomPointIn(PickOf(Client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)));
+        else at = QPoint(Pick(Client()->width()), Pick(Client()->height()));
         QWidget* control = ControlAt(at);
         // Not End. Not the message window's scroll bar either: a click there gives
         // the message window the focus (a field left runs its exit rule), which is
         // an open question, not a rule this test holds the window to.
-        if (control == Form1->EndeButton || qobject_cast<QScrollBar*>(Form1->childAt(at))) return TabKey();
+        if (control == Form1->EndeButton || qobject_cast<QScrollBar*>(Client()->childAt(at))) return TabKey();
         Note(QStringLiteral("click %1 at %2,%3").arg(control ? control->objectName() : QStringLiteral("Form1")).arg(at.x()).arg(at.y()));
-        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, Client()->mapTo(Form1, at));
         if (!control) return;
         const QString name = control->objectName();
         if (dynamic_cast<TDeviceButton*>(control)) {
@@ -223,13 +226,20 @@ private:
     // Right and middle clicks on buttons and labels do nothing.
     void OtherClick() {
         QWidget* target = Chance(0.6) ? static_cast<QWidget*>(Form1->DeviceButton(1 + Pick(3)))
-                                      : PickOf(Form1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+                                      : PickOf(Client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
         const QPoint at = RandomPointIn(target);
         QWidget* control = ControlAt(at);
         if (control != target) return TabKey();  // something else lies on top
         const bool right = Chance(0.5);
         Note(QStringLiteral("%1 click %2 at %3,%4").arg(right ? "right" : "middle", control->objectName()).arg(at.x()).arg(at.y()));
-        QTest::mouseClick(Form1->windowHandle(), right ? Qt::RightButton : Qt::MiddleButton, {}, at);
+        QTest::mouseClick(Form1->windowHandle(), right ? Qt::RightButton : Qt::MiddleButton, {}, Client()->mapTo(Form1, at));
+        // A right click over the circuit picture opens its menu; dismissed, it
+        // must leave the window as it was.
+        QCoreApplication::processEvents();
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            Note(QStringLiteral("Escape (closes the menu)"));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
     }
 
     void TypeCharacter() {
