@@ -54,6 +54,13 @@ const char* const kAnalyseUsage =
     "               and the parts to buy (as `quenlor-cli suggest`). The file is\n"
     "               written whole or not at all; a failure is one line on standard\n"
     "               error and exit status 1.\n"
+    "\n"
+    "Example: a REV3201 design for a 9-16 V supply with a +-1 % sense resistor and a\n"
+    "+-20 % inductor; the report shows where f_sw leaves the device's range and how\n"
+    "far the LED current moves:\n"
+    "  quenlor-cli analyse --device REV3201 --vled 6.8 --iled 0.7 --rsense 0.27 --l 33\n"
+    "                      --vin-range 9:16 --rsense-tol 1 --l-tol 20 --samples 100000\n"
+    "\n"
     "Exit status: 0 on success, 1 when the report cannot be written, 2 on a usage\n"
     "error.\n";
 

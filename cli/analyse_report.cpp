@@ -1,6 +1,7 @@
 // The report of `quenlor-cli analyse` for a person.
 
 #include "analyse_output.h"
+#include "analysis_tables.h"
 #include "analysis_text.h"
 #include "text_table.h"
 
@@ -40,18 +41,9 @@ std::string Ranges(const TAnalyseRun& run, const TNumberFormat& format) {
 }
 
 std::string Results(const TAnalyseRun& run, const TNumberFormat& format) {
-    const TAnalysis& a = run.analysis;
-    std::vector<TTableRow> rows{{"result", "nominal", "minimum", "maximum", "minimum at", "maximum at"}};
-    for (TResultId r : kResultIds) {
-        const TResultSummary& result = a.results[IndexOf(r)];
-        const std::string unit(ResultUnit(r));
-        auto value = [&](const std::optional<TValueAt>& v) {
-            return v ? ValueText(v->value, unit, format) : std::string("none finite");
-        };
-        auto at = [&](const std::optional<TValueAt>& v) { return v ? PointText(v->at, a, format) : std::string(); };
-        rows.push_back({std::string(ResultName(r)), ValueText(result.nominal, unit, format), value(result.min),
-                        value(result.max), at(result.min), at(result.max)});
-    }
+    const TReportTable table = WorstCaseTable(run.analysis, format);
+    std::vector<TTableRow> rows{table.columns};
+    rows.insert(rows.end(), table.rows.begin(), table.rows.end());
     return "\nResults over the grid:\n" + AlignedTable(rows, "  ");
 }
 

@@ -14,7 +14,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENLOR_SANITIZE=ON -DQUENLOR_WITH_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 # Any report fails the test; leaks are looked for at exit.
+# Leaks in code that is not ours are named and justified in one file.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 if [ -x scripts/fuzz.sh ]; then

@@ -92,6 +92,13 @@ QLineSeries* Line(const QString& name, const QList<QPointF>& points, const QPen&
     return series;
 }
 
+// An area series does not own the lines that bound it: it takes them as
+// children, so that they go with it.
+void OwnBoundaries(QAreaSeries* area, QLineSeries* upper, QLineSeries* lower) {
+    upper->setParent(area);
+    lower->setParent(area);
+}
+
 QList<QPointF> Curve(const TSupplySweep& sweep, double TSupplyPoint::*pick) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(sweep.points.size()));
@@ -146,6 +153,7 @@ QChart* FrequencyChart(const TSupplySweep& sweep, TChartLook look) {
     auto* top = Line({}, Level(sweep, plot.y->max()), Pen(Qt::transparent, 0));
     auto* floor = Line({}, Level(sweep, sweep.f_max), Pen(Qt::transparent, 0));
     auto* above = new QAreaSeries(top, floor);
+    OwnBoundaries(above, top, floor);
     above->setName(QStringLiteral("above f_max"));
     above->setBrush(colours.shade);
     above->setPen(Qt::NoPen);
@@ -185,6 +193,7 @@ QChart* LedCurrentChart(const TSupplySweep& sweep, TChartLook look) {
     auto* high = Line({}, Curve(sweep, &TSupplyPoint::I_led_high), Pen(colours.curve, 1));
     auto* low = Line({}, Curve(sweep, &TSupplyPoint::I_led_low), Pen(colours.curve, 1));
     auto* band = new QAreaSeries(high, low);
+    OwnBoundaries(band, high, low);
     band->setName(QStringLiteral("tolerance band"));
     band->setBrush(colours.band);
     band->setPen(Pen(colours.curve, 1));
@@ -246,6 +255,7 @@ QChart* TornadoChart(std::size_t k, const TAnalysis& analysis, TChartLook look) 
         auto* top = Line({}, {QPointF(low, at + 0.3), QPointF(high, at + 0.3)}, Pen(Qt::transparent, 0));
         auto* bottom = Line({}, {QPointF(low, at - 0.3), QPointF(high, at - 0.3)}, Pen(Qt::transparent, 0));
         auto* bar = new QAreaSeries(top, bottom);
+        OwnBoundaries(bar, top, bottom);
         bar->setBrush(colours.curve);
         bar->setPen(Pen(colours.curve, 1));
         Attach(chart, bar, x, y);
