@@ -7,11 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are all the debug information a failing test's stack needs;
+# full debug information makes the build a quarter slower.
+lines_only=-g1
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $lines_only -DNDEBUG"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENLOR_SANITIZE=ON -DQUENLOR_WITH_BENCH=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$lines_only" -DQUENLOR_SANITIZE=ON \
+      -DQUENLOR_WITH_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 # Any report fails the test; leaks are looked for at exit.
 # Leaks in code that is not ours are named and justified in one file.
