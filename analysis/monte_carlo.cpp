@@ -41,7 +41,7 @@ private:
 std::size_t NearestRank(int p, std::size_t n) { return std::max<std::size_t>(1, (p * n + 99) / 100); }
 
 // The values at three ranks (0-based, ascending) among the finite values
-// in [begin, end), which it reorders. A histogram over the values' span
+// in [begin, end). A histogram over the values' span
 // finds the few values that can hold each rank, and only those are
 // ordered: a full selection costs several mispredicted passes over a
 // million values, the histogram one cheap pass (bench/analysis). The
@@ -51,23 +51,33 @@ std::array<double, 3> ValuesAtRanks(double* begin, double* end, const std::array
     const auto [low, high] = std::minmax_element(begin, end);
     const double min = *low, span = *high - *low;
     constexpr std::size_t kBuckets = 4096;
-    auto bucketOf = [&](double v) {
-        if (!(span > 0) || !std::isfinite(span)) return std::size_t{0};
-        return std::min(kBuckets - 1, static_cast<std::size_t>((v - min) / span * kBuckets));
-    };
+    // Multiplying by a positive constant keeps the order, as dividing would.
+    const double scale = span > 0 && std::isfinite(span) ? kBuckets / span : 0;
+    auto bucketOf = [&](double v) { return std::min(kBuckets - 1, static_cast<std::size_t>((v - min) * scale)); };
     std::vector<std::size_t> count(kBuckets, 0);
     for (const double* v = begin; v != end; ++v) ++count[bucketOf(*v)];
 
-    std::array<double, 3> out{};
-    std::vector<double> members;
+    // The bucket of each rank and the rank's place within it.
+    std::array<std::size_t, 3> bucket{}, place{};
     for (std::size_t k = 0; k < ranks.size(); ++k) {
-        std::size_t before = 0, bucket = 0;
-        while (before + count[bucket] <= ranks[k]) before += count[bucket++];
-        members.clear();
-        for (const double* v = begin; v != end; ++v)
-            if (bucketOf(*v) == bucket) members.push_back(*v);
-        auto nth = members.begin() + static_cast<std::ptrdiff_t>(ranks[k] - before);
-        std::nth_element(members.begin(), nth, members.end());
+        std::size_t before = 0;
+        while (before + count[bucket[k]] <= ranks[k]) before += count[bucket[k]++];
+        place[k] = ranks[k] - before;
+    }
+    // One pass gathers the members of the (at most three) buckets.
+    std::array<std::vector<double>, 3> members;
+    for (const double* v = begin; v != end; ++v) {
+        const std::size_t b = bucketOf(*v);
+        for (std::size_t k = 0; k < ranks.size(); ++k)
+            if (b == bucket[k] && (k == 0 || bucket[k] != bucket[k - 1])) members[k].push_back(*v);
+    }
+    std::array<double, 3> out{};
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        std::size_t from = k;  // ranks sharing a bucket share its members
+        while (from > 0 && bucket[from - 1] == bucket[k]) --from;
+        std::vector<double>& list = members[from];
+        const auto nth = list.begin() + static_cast<std::ptrdiff_t>(place[k]);
+        std::nth_element(list.begin(), nth, list.end());
         out[k] = *nth;
     }
     return out;
@@ -106,16 +116,18 @@ std::optional<TMonteCarlo> MonteCarlo(const TPointModel& model, const std::array
         // Each worker takes up the one sequence of draws at its first sample.
         std::mt19937_64 generator(seed);
         generator.discard(begin * kQuantityCount);
+        std::uint64_t passed = 0;  // counted here: a shared counter would bounce between the cores
         for (std::uint64_t i = begin; i < end; ++i) {
             const TPointOutcome outcome = model.Evaluate(DrawPoint(generator, ranges));
             for (std::size_t k = 0; k < kPercentileResults.size(); ++k)
                 values[k][i] = outcome.results[IndexOf(kPercentileResults[k])];
-            if (outcome.failed == 0) ++passing[w];
+            if (outcome.failed == 0) ++passed;
             if ((i - begin + 1) % kItemsPerReport == 0 && !progress.Advance(kItemsPerReport, w == 0)) {
                 stopped[w] = 1;
                 return;
             }
         }
+        passing[w] = passed;
     });
     if (std::find(stopped.begin(), stopped.end(), 1) != stopped.end()) return std::nullopt;
 

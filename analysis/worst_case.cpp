@@ -14,14 +14,20 @@ std::optional<TGridSummary> SummariseGrid(const TPointModel& model, const TGrid&
     std::vector<TGridSummary> parts(workers);
     std::vector<char> stopped(workers, 0);
     SplitWork(grid.Count(), workers, [&](unsigned w, std::uint64_t begin, std::uint64_t end) {
-        TGridSummary& summary = parts[w];
-        for (std::uint64_t from = begin; from < end && !stopped[w]; from += kItemsPerReport) {
+        // Kept on the worker's own stack: neighbouring summaries in one array
+        // would share cache lines between the cores.
+        TGridSummary summary;
+        for (std::uint64_t from = begin; from < end; from += kItemsPerReport) {
             const std::uint64_t to = std::min(end, from + kItemsPerReport);
             grid.Walk(from, to, [&](std::uint64_t index, const TPoint& point) {
                 summary.Add(index, model.Evaluate(point));
             });
-            if (!progress.Advance(to - from, w == 0)) stopped[w] = 1;
+            if (!progress.Advance(to - from, w == 0)) {
+                stopped[w] = 1;
+                return;
+            }
         }
+        parts[w] = summary;
     });
     for (char s : stopped)
         if (s) return std::nullopt;
