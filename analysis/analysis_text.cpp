@@ -45,7 +45,8 @@ std::string Frequency(double f_sw, const TNumberFormat& format) {
 
 std::string SignificantText(double value, const TNumberFormat& format) {
     if (!std::isfinite(value)) return std::string(kNotANumberText);
-    if (value == 0) return "0";
+    // Zero in the same four-digit form as its neighbours in a column.
+    if (value == 0) return "0" + format.decimalSeparator + "000";
     const double magnitude = std::fabs(value);
     char buffer[64];
     std::string digits;

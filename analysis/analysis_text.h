@@ -8,7 +8,8 @@
 #include "worst_case.h"
 
 // At least four significant digits, the integer part grouped, no exponent
-// between 1e-4 and 1e15 (1,162, 500.2, 0.7054, 0.1250); "—" when not finite.
+// between 1e-4 and 1e15 (1,162, 500.2, 0.7054, 0.1250, 0.000); "—" when not
+// finite.
 std::string SignificantText(double value, const TNumberFormat& format);
 // The same followed by a space and the unit.
 std::string ValueText(double value, std::string_view unit, const TNumberFormat& format);
