@@ -2,14 +2,9 @@
 
 #include "analysis_text.h"
 #include "setting_texts.h"
+#include "text_table.h"
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
-    std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
-    return out;
-}
 
 struct TStress {
     const char* name;
@@ -101,7 +96,7 @@ TReportTable PartsTable(const TSuggestion& suggestion) {
                    {},
                    {}};
     for (const TCandidate& c : suggestion.candidates) {
-        std::vector<std::string> row{CandidateName(c), Joined(c.series, " "), Joined(c.positions, ", ")};
+        std::vector<std::string> row{CandidateName(c), JoinedText(c.series, " "), JoinedText(c.positions, ", ")};
         if (c.design) {
             const THeadlessView& v = c.design->View();
             row.insert(row.end(), {v.CurrentEntryText(kDesignOptions[c.option].field),
@@ -111,7 +106,7 @@ TReportTable PartsTable(const TSuggestion& suggestion) {
             row.insert(row.end(), 5, "-");
         }
         row.push_back(CandidateVerdict(c));
-        row.push_back(Joined(c.notes, "; "));
+        row.push_back(JoinedText(c.notes, "; "));
         t.rows.push_back(std::move(row));
         t.highlighted.push_back(c.flagged || c.corrected || !c.enterable);
     }
@@ -127,5 +122,5 @@ std::string AnalysisStatusText(const TDesignAnalysis& run) {
                       (a.points == 1 ? " grid point: " : " grid points: ");
     if (failing.empty()) return out + "no check fails.";
     return out + std::to_string(failing.size()) + (failing.size() == 1 ? " check fails (" : " checks fail (") +
-           Joined(failing, ", ") + ").";
+           JoinedText(failing, ", ") + ").";
 }

@@ -14,23 +14,14 @@ namespace {
 
 constexpr std::string_view kMinus = "\u2212";
 
-// The decimal text with "." replaced and trailing zeros of the decimals dropped.
-std::string Trimmed(std::string text, const TNumberFormat& format) {
-    if (const auto point = text.find(format.decimalSeparator); point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.size() == point + format.decimalSeparator.size()) text.erase(point);
-    }
-    return text;
-}
-
 // A limit such as 4.5 V or 1.15 MHz: up to three decimals, no trailing zeros.
 std::string LimitText(double value, const TNumberFormat& format) {
-    return Trimmed(FormatNumber(value, TMask::Fixed3, format), format);
+    return WithoutTrailingZeros(FormatNumber(value, TMask::Fixed3, format), format);
 }
 
 std::string OffsetText(double value, double nominal, const TNumberFormat& format) {
     const double percent = (value / nominal - 1) * 100;
-    std::string text = Trimmed(FormatNumber(std::fabs(percent), TMask::Fixed2, format), format);
+    std::string text = WithoutTrailingZeros(FormatNumber(std::fabs(percent), TMask::Fixed2, format), format);
     if (text == "0") return "0 %";
     return std::string(percent < 0 ? kMinus : "+") + text + " %";
 }
@@ -42,6 +33,14 @@ std::string Frequency(double f_sw, const TNumberFormat& format) {
 }
 
 }  // namespace
+
+std::string WithoutTrailingZeros(std::string text, const TNumberFormat& format) {
+    if (const auto point = text.find(format.decimalSeparator); point != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.size() == point + format.decimalSeparator.size()) text.erase(point);
+    }
+    return text;
+}
 
 std::string SignificantText(double value, const TNumberFormat& format) {
     if (!std::isfinite(value)) return std::string(kNotANumberText);
@@ -130,7 +129,7 @@ std::string CheckSentence(TCheck check, const TAnalysis& analysis, const TDesign
                    LimitText(kLowestFrequency, format) + " kHz test limit";
         case TCheck::current_accuracy:
             return "I_led_real is " + ValueText(Result(at, TResultId::I_led_real), "A", format) + where +
-                   ": more than \u00b1" + Trimmed(FormatNumber(settings.currentAccuracy, TMask::Fixed2, format), format) +
+                   ": more than \u00b1" + WithoutTrailingZeros(FormatNumber(settings.currentAccuracy, TMask::Fixed2, format), format) +
                    " % from I_led " + FormatNumber(nominal.I_led, TMask::Fixed3, format) + " A";
         case TCheck::not_finite:
             return "a result is not finite" + where;

@@ -31,13 +31,7 @@ std::string Quoted(TSettingField field, const std::string& text) {
 const TSettingFieldInfo& SettingFieldInfo(TSettingField field) { return kFields[IndexOf(field)]; }
 
 std::string SettingText(double value, const TNumberFormat& format) {
-    std::string text = SignificantText(value, format);
-    const std::string& point = format.decimalSeparator;
-    if (text.find(point) == std::string::npos) return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.size() >= point.size() && text.compare(text.size() - point.size(), point.size(), point) == 0)
-        text.erase(text.size() - point.size());
-    return text;
+    return WithoutTrailingZeros(SignificantText(value, format), format);
 }
 
 TSettingTexts DefaultSettingTexts(const TNumberFormat& format) {

@@ -22,3 +22,12 @@ std::string AlignedTable(const std::vector<TTableRow>& rows, const std::string& 
     }
     return out;
 }
+
+std::string JoinedText(const std::vector<std::string>& items, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += separator;
+        out += items[i];
+    }
+    return out;
+}

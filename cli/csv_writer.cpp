@@ -1,6 +1,7 @@
 #include "csv_writer.h"
 
 #include "json_writer.h"
+#include "text_table.h"
 
 void TCsvRow::BeforeField() {
     if (!first_) out_ += ',';
@@ -8,12 +9,7 @@ void TCsvRow::BeforeField() {
 }
 
 TCsvRow& TCsvRow::Joined(const std::vector<std::string>& texts, std::string_view separator) {
-    std::string joined;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) joined += separator;
-        joined += texts[i];
-    }
-    return Text(joined);
+    return Text(JoinedText(texts, separator));
 }
 
 bool TCsvRow::NeedsQuotes(std::string_view text) {

@@ -43,12 +43,6 @@ namespace {
 
 int Fail(const std::string& message) { return UsageError("suggest", message); }
 
-std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
-    std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
-    return out;
-}
-
 // A target to four significant digits, for choosing a part by eye.
 std::string TargetText(double value, const char* unit, const TNumberFormat& format) {
     if (!std::isfinite(value) || value <= 0) return std::string(kNotANumberText) + unit;
@@ -75,7 +69,7 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
                                      "i_sense_peak", "f_rev3201", "PWM_duty", "verdict"}};
         for (const TCandidate& c : s.candidates) {
             if ((kDesignOptions[c.option].field == TEntryField::r_sense) != resistors) continue;
-            TTableRow row{c.text, Joined(c.series, " "), Joined(c.positions, ", ")};
+            TTableRow row{c.text, JoinedText(c.series, " "), JoinedText(c.positions, ", ")};
             if (c.design) {
                 const THeadlessView& v = c.design->View();
                 row.insert(row.end(), {v.CurrentEntryText(kDesignOptions[c.option].field), v.LabelText(TResultLabel::i_led_real),
@@ -95,7 +89,7 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
         if (c.notes.empty()) continue;
         if (!anyNotes) out += "\nCorrected or flagged:\n";
         anyNotes = true;
-        out += "  " + c.text + ": " + Joined(c.notes, "; ") + "\n";
+        out += "  " + c.text + ": " + JoinedText(c.notes, "; ") + "\n";
     }
     return out;
 }
