@@ -1,5 +1,6 @@
 #include "analysis_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,10 +36,13 @@ std::string Frequency(double f_sw, const TNumberFormat& format) {
 }  // namespace
 
 std::string WithoutTrailingZeros(std::string text, const TNumberFormat& format) {
-    if (const auto point = text.find(format.decimalSeparator); point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.size() == point + format.decimalSeparator.size()) text.erase(point);
-    }
+    const auto point = text.find(format.decimalSeparator);
+    if (point == std::string::npos) return text;
+    // The zeros of the decimals only, never those of an exponent (1.000E-10).
+    const auto exponent = std::min(text.find('E'), text.size());
+    auto end = text.find_last_not_of('0', exponent - 1) + 1;
+    if (end == point + format.decimalSeparator.size()) end = point;
+    text.erase(end, exponent - end);
     return text;
 }
 

@@ -8,7 +8,8 @@
 #include "worst_case.h"
 
 // A number text without the trailing zeros of its decimals, and without
-// the separator when no decimal is left (12.50 -> 12.5, 20.00 -> 20).
+// the separator when no decimal is left (12.50 -> 12.5, 20.00 -> 20,
+// 1.000E-10 -> 1E-10).
 std::string WithoutTrailingZeros(std::string text, const TNumberFormat& format);
 // At least four significant digits, the integer part grouped, no exponent
 // between 1e-4 and 1e15 (1,162, 500.2, 0.7054, 0.1250, 0.000); "—" when not

@@ -7,6 +7,7 @@
 
 #include "analysis_text.h"
 #include "number_text.h"
+#include "setting_texts.h"
 #include "value_text.h"
 
 namespace {
@@ -67,6 +68,21 @@ TEST(SignificantText, FourDigitsAtLeastInEveryColumnCell) {
         {NAN, point, std::string(kNotANumberText)},
     };
     for (const auto& c : cases) EXPECT_EQ(SignificantText(c.value, c.format), c.text) << c.value;
+}
+
+// A setting read back drops the zeros of its decimals, never of its exponent.
+TEST(SettingText, DropsOnlyTheZerosOfTheDecimals) {
+    const TNumberFormat point;
+    const TNumberFormat comma{",", "."};
+    const struct {
+        double value;
+        const TNumberFormat& format;
+        const char* text;
+    } cases[] = {
+        {20, point, "20"},       {12.5, comma, "12,5"},     {0, point, "0"},
+        {1e-10, point, "1E-10"}, {2.5e-11, comma, "2,5E-11"}, {1e20, point, "1E20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SettingText(c.value, c.format), c.text) << c.value;
 }
 
 }  // namespace
