@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kTitle = "Design analysis - RIV320o Quenlor";
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
@@ -81,7 +79,7 @@ QWidget* TAnalysisWindow::BuildSettings() {
     const TSettingTexts defaults = DefaultSettingTexts(LocaleNumberFormat());
     for (int k = 0; k < kSettingFieldCount; ++k) {
         const TSettingFieldInfo& info = SettingFieldInfo(static_cast<TSettingField>(k));
-        const QString name = FromUtf8(info.name), unit = FromUtf8(info.unit);
+        const QString name = QString::fromUtf8(info.name), unit = QString::fromUtf8(info.unit);
         auto* edit = new QLineEdit(QString::fromStdString(defaults[k]), box);
         edit->setObjectName(QStringLiteral("setting ") + name);
         edit->setAccessibleName(name + QStringLiteral(" (") + unit + QStringLiteral(")"));
@@ -205,7 +203,7 @@ void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates) 
         auto* button = new QPushButton(QStringLiteral("Use ") + text);
         button->setAccessibleName(QStringLiteral("Use ") + text);
         button->setAccessibleDescription(QStringLiteral("Pastes ") + text + QStringLiteral(" into ") +
-                                         FromUtf8(EntryFieldName(field)) +
+                                         QString::fromUtf8(EntryFieldName(field)) +
                                          QStringLiteral(" in the main window and leaves the field"));
         button->setToolTip(button->accessibleDescription());
         connect(button, &QPushButton::clicked, this, [this, field, text] {

@@ -18,8 +18,6 @@ namespace {
 constexpr int kResolution = 96;
 constexpr int kGap = 10;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QFont Font(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -112,7 +110,7 @@ void DrawTable(TPageFlow& flow, const TReportTable& table) {
     auto measure = [&](const std::vector<std::string>& cells, const QFont& font) {
         const QFontMetrics metrics(font);
         for (int c = 0; c < columns && c < static_cast<int>(cells.size()); ++c)
-            widths[c] = std::max<double>(widths[c], metrics.horizontalAdvance(FromUtf8(cells[c])) + 2 * kPad + 1);
+            widths[c] = std::max<double>(widths[c], metrics.horizontalAdvance(QString::fromStdString(cells[c])) + 2 * kPad + 1);
     };
     measure(table.columns, header);
     for (const auto& row : table.rows) measure(row, body);
@@ -127,7 +125,7 @@ void DrawTable(TPageFlow& flow, const TReportTable& table) {
         for (int c = 0; c < columns; ++c) {
             const QRect area(0, 0, static_cast<int>(widths[c]) - 2 * kPad, 100000);
             height = std::max(height, painter.fontMetrics()
-                                          .boundingRect(area, Qt::TextWordWrap, FromUtf8(cells[c]))
+                                          .boundingRect(area, Qt::TextWordWrap, QString::fromStdString(cells[c]))
                                           .height());
         }
         height += 2 * kPad;
@@ -139,11 +137,11 @@ void DrawTable(TPageFlow& flow, const TReportTable& table) {
             painter.setPen(QPen(Qt::gray, 0.5));
             painter.drawRect(cell);
             painter.setPen(Qt::black);
-            painter.drawText(cell.adjusted(kPad, kPad, -kPad, -kPad), Qt::TextWordWrap, FromUtf8(cells[c]));
+            painter.drawText(cell.adjusted(kPad, kPad, -kPad, -kPad), Qt::TextWordWrap, QString::fromStdString(cells[c]));
             x += widths[c];
         }
     };
-    if (!table.name.empty()) flow.Text(FromUtf8(table.name), Font(11, true));
+    if (!table.name.empty()) flow.Text(QString::fromStdString(table.name), Font(11, true));
     drawRow(table.columns, header, QColor(0xe8, 0xe8, 0xe8));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const bool highlighted = r < table.highlighted.size() && table.highlighted[r];
@@ -152,21 +150,21 @@ void DrawTable(TPageFlow& flow, const TReportTable& table) {
 }
 
 void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form, const TDesignAnalysis* run) {
-    flow.Text(FromUtf8(report.title), Font(20, true));
+    flow.Text(QString::fromStdString(report.title), Font(20, true));
     for (const TReportSection& section : report.sections) {
         flow.Skip(kGap);
-        flow.Text(FromUtf8(section.heading), Font(15, true));
+        flow.Text(QString::fromStdString(section.heading), Font(15, true));
         for (const TReportBlock& block : section.blocks) {
             flow.Skip(kGap / 2);
             switch (block.kind) {
-                case TReportBlock::TKind::Paragraph: flow.Text(FromUtf8(block.text), Font(11)); break;
+                case TReportBlock::TKind::Paragraph: flow.Text(QString::fromStdString(block.text), Font(11)); break;
                 case TReportBlock::TKind::Lines:
-                    for (const std::string& line : block.lines) flow.Text(FromUtf8(line), Font(11));
+                    for (const std::string& line : block.lines) flow.Text(QString::fromStdString(line), Font(11));
                     break;
                 case TReportBlock::TKind::Table: DrawTable(flow, block.table); break;
                 case TReportBlock::TKind::Plot:
                     if (run) DrawPlot(flow, block.plot, *run);
-                    flow.Text(FromUtf8(block.text), Font(9), 8);
+                    flow.Text(QString::fromStdString(block.text), Font(9), 8);
                     break;
                 case TReportBlock::TKind::Circuit: DrawCircuit(flow, form); break;
             }
@@ -188,7 +186,7 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, co
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
-        writer.setTitle(FromUtf8(report.title));
+        writer.setTitle(QString::fromStdString(report.title));
         writer.setCreator(QStringLiteral("RIV320o Quenlor"));
         QPainter painter;
         if (!painter.begin(&writer)) {

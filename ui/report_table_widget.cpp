@@ -5,8 +5,6 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 bool DarkPalette(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
 
 }  // namespace
@@ -36,7 +34,7 @@ void TReportTableWidget::Show(const TReportTable& table) {
     setColumnCount(static_cast<int>(table.columns.size()) - 1);
     setRowCount(static_cast<int>(table.rows.size()));
     QStringList columns;
-    for (std::size_t c = 1; c < table.columns.size(); ++c) columns << FromUtf8(table.columns[c]);
+    for (std::size_t c = 1; c < table.columns.size(); ++c) columns << QString::fromStdString(table.columns[c]);
     setHorizontalHeaderLabels(columns);
     QStringList rows;
     const bool dark = DarkPalette(palette());
@@ -44,7 +42,7 @@ void TReportTableWidget::Show(const TReportTable& table) {
     bold.setBold(true);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& cells = table.rows[r];
-        rows << FromUtf8(cells.front());
+        rows << QString::fromStdString(cells.front());
         const bool highlighted = r < table.highlighted.size() && table.highlighted[r];
         for (std::size_t c = 1; c < cells.size(); ++c) {
             const int row = static_cast<int>(r), column = static_cast<int>(c - 1);
@@ -54,7 +52,7 @@ void TReportTableWidget::Show(const TReportTable& table) {
                 cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 setItem(row, column, cell);
             }
-            cell->setText(FromUtf8(cells[c]));
+            cell->setText(QString::fromStdString(cells[c]));
             // Not by colour alone: a highlighted row is also bold.
             cell->setBackground(highlighted ? QBrush(dark ? QColor(0x7a, 0x1f, 0x1f) : QColor(0xff, 0xd6, 0xd6))
                                             : QBrush());

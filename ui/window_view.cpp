@@ -5,12 +5,6 @@
 #include "form1.h"
 #include "window_colours.h"
 
-namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 TNumberFormat LocaleNumberFormat() {
     const QLocale locale;
     return TNumberFormat{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
@@ -20,16 +14,16 @@ TWindowView::TWindowView(TForm1& form) : form_(form), format_(LocaleNumberFormat
 
 void TWindowView::ClearMessages() { form_.Memo1->Clear(); }
 
-void TWindowView::AddMessage(const std::string& line) { form_.Memo1->AddLine(FromUtf8(line)); }
+void TWindowView::AddMessage(const std::string& line) { form_.Memo1->AddLine(QString::fromStdString(line)); }
 
 std::string TWindowView::EntryText(TEntryField field) const { return form_.Entry(field)->text().toStdString(); }
 
 void TWindowView::WriteEntryText(TEntryField field, const std::string& text) {
-    form_.Entry(field)->WriteText(FromUtf8(text));
+    form_.Entry(field)->WriteText(QString::fromStdString(text));
 }
 
 void TWindowView::SetLabelText(TResultLabel label, const std::string& text) {
-    form_.Result(label)->ShowText(FromUtf8(text));
+    form_.Result(label)->ShowText(QString::fromStdString(text));
 }
 
 void TWindowView::SetEntryColour(TEntryField field, TColour colour) {
