@@ -15,7 +15,7 @@
 #include "design_state.h"
 #include "form1.h"
 #include "pdf_report.h"
-#include "session.h"
+#include "design_input.h"
 #include "window_design.h"
 #include "window_view.h"
 
@@ -99,9 +99,8 @@ TDesignState TAnalysisTools::PassedState() const {
     if (passed_) return *passed_;
     // Before the first pass: the start design as a pass computes it (the
     // result labels show exactly that).
-    TDesignSession start(LocaleNumberFormat());
-    start.Recalculate();
-    return start.State();
+    const TDesignInput start{std::nullopt, {}, LocaleNumberFormat()};
+    return ComputedState(start, EnterDesign(start));
 }
 
 void TAnalysisTools::PassRan() {
