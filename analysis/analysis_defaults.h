@@ -3,6 +3,6 @@
 // supply range for V_in, R_sense ±1 %, L ±20 %, no spread of V_led, V_f or
 // the thresholds, grid 5, no DCR, current accuracy ±5 %.
 
-#include "analysis_settings.h"
+#include "analysis/analysis_settings.h"
 
 TAnalysisSettings WindowAnalysisDefaults(const TDesignState& nominal);

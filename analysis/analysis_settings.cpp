@@ -1,4 +1,4 @@
-#include "analysis_settings.h"
+#include "analysis/analysis_settings.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "design_state.h"
-#include "quantities.h"
+#include "design/design_state.h"
+#include "analysis/quantities.h"
 
 // A closed interval low..high; a quantity is varied when low < high.
 struct TRange {

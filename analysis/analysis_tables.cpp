@@ -1,8 +1,8 @@
-#include "analysis_tables.h"
+#include "analysis/analysis_tables.h"
 
-#include "analysis_text.h"
-#include "setting_texts.h"
-#include "text_table.h"
+#include "analysis/analysis_text.h"
+#include "analysis/setting_texts.h"
+#include "analysis/text_table.h"
 
 namespace {
 

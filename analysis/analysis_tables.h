@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "design_analysis.h"
-#include "report.h"
+#include "analysis/design_analysis.h"
+#include "analysis/report.h"
 
 // Each quantity's range, or its one value where it is not varied.
 TReportTable RangesTable(const TAnalysis& analysis, const TNumberFormat& format);

@@ -1,11 +1,11 @@
-#include "analysis_text.h"
+#include "analysis/analysis_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "frequency_limits.h"
-#include "result_texts.h"
+#include "design/frequency_limits.h"
+#include "design/result_texts.h"
 
 const char* const kLossesNote =
     "Losses are conduction losses only (sense resistor, switch, diode, inductor DCR) with an ideal triangular "

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "number_text.h"
-#include "worst_case.h"
+#include "design/number_text.h"
+#include "analysis/worst_case.h"
 
 // A number text without the trailing zeros of its decimals, and without
 // the separator when no decimal is left (12.50 -> 12.5, 20.00 -> 20,

@@ -1,9 +1,9 @@
-#include "decimal_range.h"
+#include "analysis/decimal_range.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "number_text.h"
+#include "design/number_text.h"
 
 namespace {
 

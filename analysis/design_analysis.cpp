@@ -1,4 +1,4 @@
-#include "design_analysis.h"
+#include "analysis/design_analysis.h"
 
 std::optional<TDesignAnalysis> AnalyseDesign(const TDesignState& nominal, const TDesignInput& input,
                                              const TAnalysisSettings& settings, const TAnalysisControl& control) {

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "design_input.h"
-#include "part_suggestions.h"
-#include "supply_sweep.h"
-#include "worst_case.h"
+#include "analysis/design_input.h"
+#include "analysis/part_suggestions.h"
+#include "analysis/supply_sweep.h"
+#include "analysis/worst_case.h"
 
 struct TDesignAnalysis {
     TDesignState nominal;  // as the last pass left it

@@ -1,4 +1,4 @@
-#include "design_input.h"
+#include "analysis/design_input.h"
 
 std::optional<std::size_t> DesignOptionByName(std::string_view name) {
     for (std::size_t k = 0; k < kDesignOptions.size(); ++k)

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
-#include "session.h"
-#include "view.h"
+#include "design/number_text.h"
+#include "design/session.h"
+#include "design/view.h"
 
 struct TDesignOption {
     std::string_view option;  // "vled", ...

@@ -1,8 +1,8 @@
-#include "design_report.h"
+#include "analysis/design_report.h"
 
-#include "analysis_tables.h"
-#include "analysis_text.h"
-#include "supply_sweep_text.h"
+#include "analysis/analysis_tables.h"
+#include "analysis/analysis_text.h"
+#include "analysis/supply_sweep_text.h"
 
 namespace {
 

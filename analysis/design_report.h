@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "design_analysis.h"
-#include "headless_view.h"
-#include "report.h"
+#include "analysis/design_analysis.h"
+#include "design/headless_view.h"
+#include "analysis/report.h"
 
 // The design as the main window shows it.
 struct TDesignSnapshot {

@@ -1,6 +1,6 @@
-#include "design_variants.h"
+#include "analysis/design_variants.h"
 
-#include "entry_rules.h"
+#include "design/entry_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "design_input.h"
+#include "analysis/design_input.h"
 
 class TDesignVariants {
 public:

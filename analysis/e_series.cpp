@@ -1,10 +1,10 @@
-#include "e_series.h"
+#include "analysis/e_series.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "decimal_number.h"
+#include "design/decimal_number.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "grid.h"
+#include "analysis/grid.h"
 
 std::vector<double> GridValues(const TRange& range, int n) {
     if (!range.Varied()) return {range.low};

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis_settings.h"
-#include "quantities.h"
+#include "analysis/analysis_settings.h"
+#include "analysis/quantities.h"
 
 // Value i of n: low + ((high − low) × i) / (n − 1), formed in extended
 // precision and rounded once; one value (low) where the range is not varied.

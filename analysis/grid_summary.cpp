@@ -1,4 +1,4 @@
-#include "grid_summary.h"
+#include "analysis/grid_summary.h"
 
 TGridSummary::TGridSummary() {
     constexpr double inf = std::numeric_limits<double>::infinity();

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "point_model.h"
-#include "quantities.h"
+#include "analysis/point_model.h"
+#include "analysis/quantities.h"
 
 inline constexpr std::uint64_t kNoPoint = std::numeric_limits<std::uint64_t>::max();
 

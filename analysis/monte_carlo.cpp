@@ -1,4 +1,4 @@
-#include "monte_carlo.h"
+#include "analysis/monte_carlo.h"
 
 #include <sys/mman.h>
 

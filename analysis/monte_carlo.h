@@ -8,8 +8,8 @@
 #include <optional>
 #include <random>
 
-#include "point_model.h"
-#include "work_split.h"
+#include "analysis/point_model.h"
+#include "analysis/work_split.h"
 
 inline constexpr std::array<TResultId, 5> kPercentileResults{
     TResultId::I_led_real, TResultId::f_sw, TResultId::duty, TResultId::I_sense_peak, TResultId::efficiency};

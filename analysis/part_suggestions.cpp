@@ -1,14 +1,14 @@
-#include "part_suggestions.h"
+#include "analysis/part_suggestions.h"
 
 #include <algorithm>
 
-#include "design_variants.h"
-#include "e_series.h"
-#include "entry_rules.h"
-#include "formulas.h"
-#include "number_text.h"
-#include "recalculate.h"
-#include "value_text.h"
+#include "analysis/design_variants.h"
+#include "analysis/e_series.h"
+#include "design/entry_rules.h"
+#include "design/formulas.h"
+#include "design/number_text.h"
+#include "design/recalculate.h"
+#include "analysis/value_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "design_input.h"
-#include "session.h"
+#include "analysis/design_input.h"
+#include "design/session.h"
 
 struct TSuggestTargets {
     double R_sense_calc;

@@ -1,9 +1,9 @@
-#include "point_model.h"
+#include "analysis/point_model.h"
 
 #include <cmath>
 
-#include "formulas.h"
-#include "frequency_limits.h"
+#include "design/formulas.h"
+#include "design/frequency_limits.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // (no clamping, no text rounding, no messages: the physical values), then
 // the part stresses, the conduction losses and the checks.
 
-#include "analysis_settings.h"
-#include "design_state.h"
-#include "quantities.h"
+#include "analysis/analysis_settings.h"
+#include "design/design_state.h"
+#include "analysis/quantities.h"
 
 struct TPointOutcome {
     TResults results;

@@ -1,6 +1,6 @@
-#include "report.h"
+#include "analysis/report.h"
 
-#include "text_table.h"
+#include "analysis/text_table.h"
 
 TReportBlock Paragraph(std::string text) {
     TReportBlock b;

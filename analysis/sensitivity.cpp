@@ -1,4 +1,4 @@
-#include "sensitivity.h"
+#include "analysis/sensitivity.h"
 
 #include <algorithm>
 #include <cmath>

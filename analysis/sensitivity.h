@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "point_model.h"
-#include "quantities.h"
+#include "analysis/point_model.h"
+#include "analysis/quantities.h"
 
 inline constexpr std::array<TResultId, 3> kSensitivityResults{TResultId::I_led_real, TResultId::f_sw,
                                                               TResultId::efficiency};

@@ -1,9 +1,9 @@
-#include "setting_texts.h"
+#include "analysis/setting_texts.h"
 
 #include <charconv>
 
-#include "analysis_defaults.h"
-#include "analysis_text.h"
+#include "analysis/analysis_defaults.h"
+#include "analysis/analysis_text.h"
 
 namespace {
 

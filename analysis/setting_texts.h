@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis_settings.h"
-#include "number_text.h"
+#include "analysis/analysis_settings.h"
+#include "design/number_text.h"
 
 enum class TSettingField {
     VinFrom, VinTo, VledFrom, VledTo, VfFrom, VfTo,

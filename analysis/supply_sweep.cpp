@@ -1,11 +1,11 @@
-#include "supply_sweep.h"
+#include "analysis/supply_sweep.h"
 
 #include <cmath>
 #include <limits>
 
-#include "frequency_limits.h"
-#include "grid.h"
-#include "point_model.h"
+#include "design/frequency_limits.h"
+#include "analysis/grid.h"
+#include "analysis/point_model.h"
 
 namespace {
 

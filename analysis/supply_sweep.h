@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "analysis_settings.h"
-#include "work_split.h"
+#include "analysis/analysis_settings.h"
+#include "analysis/work_split.h"
 
 struct TSupplyPoint {
     double V_in;

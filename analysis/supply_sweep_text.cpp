@@ -1,10 +1,10 @@
-#include "supply_sweep_text.h"
+#include "analysis/supply_sweep_text.h"
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "analysis_text.h"
+#include "analysis/analysis_text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "number_text.h"
-#include "supply_sweep.h"
-#include "worst_case.h"
+#include "design/number_text.h"
+#include "analysis/supply_sweep.h"
+#include "analysis/worst_case.h"
 
 std::string FrequencyPlotText(const TSupplySweep& sweep, const TNumberFormat& format);
 std::string DutyPlotText(const TSupplySweep& sweep, const TNumberFormat& format);

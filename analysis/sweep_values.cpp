@@ -1,6 +1,6 @@
-#include "sweep_values.h"
+#include "analysis/sweep_values.h"
 
-#include "value_text.h"
+#include "analysis/value_text.h"
 
 TSweepValues MakeSweepValues(const TDecimalRange& range, std::string_view decimalSeparator, std::size_t maxLength) {
     TSweepValues result;

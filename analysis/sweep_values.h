@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decimal_range.h"
+#include "analysis/decimal_range.h"
 
 struct TSweepValue {
     double value;

@@ -1,8 +1,8 @@
-#include "text_table.h"
+#include "analysis/text_table.h"
 
 #include <algorithm>
 
-#include "utf8.h"
+#include "design/utf8.h"
 
 std::string AlignedTable(const std::vector<TTableRow>& rows, const std::string& indent) {
     std::vector<std::size_t> widths;

@@ -1,12 +1,12 @@
-#include "value_text.h"
+#include "analysis/value_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "number_text.h"
-#include "utf8.h"
+#include "design/number_text.h"
+#include "design/utf8.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "worst_case.h"
+#include "analysis/worst_case.h"
 
 #include <vector>
 
-#include "grid.h"
-#include "grid_summary.h"
-#include "point_model.h"
+#include "analysis/grid.h"
+#include "analysis/grid_summary.h"
+#include "analysis/point_model.h"
 
 namespace {
 

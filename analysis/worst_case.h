@@ -10,12 +10,12 @@
 #include <functional>
 #include <optional>
 
-#include "analysis_settings.h"
-#include "monte_carlo.h"
-#include "point_model.h"
-#include "quantities.h"
-#include "sensitivity.h"
-#include "work_split.h"
+#include "analysis/analysis_settings.h"
+#include "analysis/monte_carlo.h"
+#include "analysis/point_model.h"
+#include "analysis/quantities.h"
+#include "analysis/sensitivity.h"
+#include "analysis/work_split.h"
 
 struct TValueAt {
     double value;

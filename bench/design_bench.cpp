@@ -4,10 +4,10 @@
 
 #include <chrono>
 
-#include "headless_view.h"
-#include "number_text.h"
-#include "recalculate.h"
-#include "session.h"
+#include "design/headless_view.h"
+#include "design/number_text.h"
+#include "design/recalculate.h"
+#include "design/session.h"
 
 namespace {
 

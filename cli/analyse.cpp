@@ -1,4 +1,4 @@
-#include "analyse.h"
+#include "cli/analyse.h"
 
 #include <unistd.h>
 
@@ -6,12 +6,12 @@
 #include <chrono>
 #include <iostream>
 
-#include "analyse_output.h"
-#include "design_input.h"
-#include "design_report.h"
-#include "whole_file.h"
-#include "subcommand_args.h"
-#include "worst_case.h"
+#include "cli/analyse_output.h"
+#include "analysis/design_input.h"
+#include "analysis/design_report.h"
+#include "cli/whole_file.h"
+#include "cli/subcommand_args.h"
+#include "analysis/worst_case.h"
 
 const char* const kAnalyseUsage =
     "Usage:\n"

@@ -1,10 +1,10 @@
-#include "analyse_output.h"
+#include "cli/analyse_output.h"
 
-#include "analysis_text.h"
-#include "csv_writer.h"
-#include "json_writer.h"
-#include "record_output.h"
-#include "text_table.h"
+#include "analysis/analysis_text.h"
+#include "cli/csv_writer.h"
+#include "cli/json_writer.h"
+#include "cli/record_output.h"
+#include "analysis/text_table.h"
 
 namespace {
 

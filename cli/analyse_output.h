@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "analysis_settings.h"
-#include "session.h"
-#include "worst_case.h"
+#include "analysis/analysis_settings.h"
+#include "design/session.h"
+#include "analysis/worst_case.h"
 
 struct TAnalyseRun {
     const TDesignSession& entered;  // the design as quenlor-cli shows it

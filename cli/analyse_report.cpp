@@ -1,9 +1,9 @@
 // The report of `quenlor-cli analyse` for a person.
 
-#include "analyse_output.h"
-#include "analysis_tables.h"
-#include "analysis_text.h"
-#include "text_table.h"
+#include "cli/analyse_output.h"
+#include "analysis/analysis_tables.h"
+#include "analysis/analysis_text.h"
+#include "analysis/text_table.h"
 
 namespace {
 

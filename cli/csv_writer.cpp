@@ -1,7 +1,7 @@
-#include "csv_writer.h"
+#include "cli/csv_writer.h"
 
-#include "json_writer.h"
-#include "text_table.h"
+#include "cli/json_writer.h"
+#include "analysis/text_table.h"
 
 void TCsvRow::BeforeField() {
     if (!first_) out_ += ',';

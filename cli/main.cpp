@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "analyse.h"
-#include "design_input.h"
-#include "options.h"
-#include "session.h"
-#include "session_script.h"
-#include "show_output.h"
-#include "suggest.h"
-#include "sweep.h"
+#include "cli/analyse.h"
+#include "analysis/design_input.h"
+#include "cli/options.h"
+#include "design/session.h"
+#include "design/session_script.h"
+#include "cli/show_output.h"
+#include "cli/suggest.h"
+#include "cli/sweep.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "options.h"
+#include "cli/options.h"
 
-#include "entry_rules.h"
-#include "session_script.h"
-#include "utf8.h"
+#include "design/entry_rules.h"
+#include "design/session_script.h"
+#include "design/utf8.h"
 
 const char* const kUsage =
     "Usage:\n"

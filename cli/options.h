@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design_input.h"
+#include "analysis/design_input.h"
 
 struct TCliOptions {
     bool help = false;

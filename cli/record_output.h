@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "csv_writer.h"
-#include "json_writer.h"
-#include "session.h"
-#include "state_fields.h"
+#include "cli/csv_writer.h"
+#include "cli/json_writer.h"
+#include "design/session.h"
+#include "design/state_fields.h"
 
 // device, the 25 state quantities, the six entry texts and their colours,
 // the ten result label texts and their colours, the message lines joined

@@ -1,8 +1,8 @@
-#include "show_output.h"
+#include "cli/show_output.h"
 
 #include <algorithm>
 
-#include "record_output.h"
+#include "cli/record_output.h"
 
 std::string ShowJson(const TDesignSession& session) {
     std::string out;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session.h"
+#include "design/session.h"
 
 // One compact JSON object on one line (no trailing newline).
 std::string ShowJson(const TDesignSession& session);

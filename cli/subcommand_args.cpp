@@ -1,4 +1,4 @@
-#include "subcommand_args.h"
+#include "cli/subcommand_args.h"
 
 #include <iostream>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "options.h"
+#include "cli/options.h"
 
 struct TSubcommandArgs {
     TCliOptions options;                      // design options, --json, separators, --help

@@ -1,18 +1,18 @@
-#include "suggest.h"
+#include "cli/suggest.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 
-#include "analysis_tables.h"
-#include "entry_rules.h"
-#include "number_text.h"
-#include "record_output.h"
-#include "result_texts.h"
-#include "subcommand_args.h"
-#include "part_suggestions.h"
-#include "text_table.h"
+#include "analysis/analysis_tables.h"
+#include "design/entry_rules.h"
+#include "design/number_text.h"
+#include "cli/record_output.h"
+#include "design/result_texts.h"
+#include "cli/subcommand_args.h"
+#include "analysis/part_suggestions.h"
+#include "analysis/text_table.h"
 
 const char* const kSuggestUsage =
     "Usage:\n"

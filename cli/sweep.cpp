@@ -1,12 +1,12 @@
-#include "sweep.h"
+#include "cli/sweep.h"
 
 #include <iostream>
 
-#include "decimal_range.h"
-#include "entry_rules.h"
-#include "json_writer.h"
-#include "subcommand_args.h"
-#include "sweep_rows.h"
+#include "analysis/decimal_range.h"
+#include "design/entry_rules.h"
+#include "cli/json_writer.h"
+#include "cli/subcommand_args.h"
+#include "cli/sweep_rows.h"
 
 const char* const kSweepUsage =
     "Usage:\n"

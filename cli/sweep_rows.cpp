@@ -1,10 +1,10 @@
-#include "sweep_rows.h"
+#include "cli/sweep_rows.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "design_variants.h"
-#include "record_output.h"
+#include "analysis/design_variants.h"
+#include "cli/record_output.h"
 
 namespace {
 

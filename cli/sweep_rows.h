@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "options.h"
-#include "sweep_values.h"
+#include "cli/options.h"
+#include "analysis/sweep_values.h"
 
 // Writes the header (CSV) and one row per value. Large sweeps are shared
 // out over the processor's cores; the rows come out in order.

@@ -1,4 +1,4 @@
-#include "design_state.h"
+#include "design/design_state.h"
 
 TDesignState DesignState;
 

@@ -1,4 +1,4 @@
-#include "entry_rules.h"
+#include "design/entry_rules.h"
 
 #include <array>
 

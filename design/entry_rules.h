@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "design_state.h"
-#include "number_text.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/number_text.h"
+#include "design/view.h"
 
 struct TEntryFieldInfo {
     TEntryField field;

@@ -1,8 +1,8 @@
-#include "formulas.h"
+#include "design/formulas.h"
 
 #include <cmath>
 
-#include "result_texts.h"
+#include "design/result_texts.h"
 
 namespace {
 using X = long double;  // x87 extended: 64-bit significand

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "design_state.h"
-#include "number_text.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/number_text.h"
+#include "design/view.h"
 
 double Formula_V_sense(const TDesignState& s);
 double Formula_V_hyst(const TDesignState& s);

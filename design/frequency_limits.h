@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "design_state.h"
+#include "design/design_state.h"
 
 // Above this f_sw the pass replaces L by 0.88 × L_min: f_max with the 15 %
 // accepted for testing.

@@ -1,7 +1,7 @@
-#include "headless_view.h"
+#include "design/headless_view.h"
 
-#include "entry_rules.h"
-#include "start_state.h"
+#include "design/entry_rules.h"
+#include "design/start_state.h"
 
 THeadlessView::THeadlessView(TDesignState& state, TNumberFormat format) : state_(state), format_(std::move(format)) {
     for (TEntryField field : kEntryFields) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "design_state.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/view.h"
 
 class THeadlessView final : public TDesignView {
 public:

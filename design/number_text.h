@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_number.h"
+#include "design/decimal_number.h"
 
 struct TNumberFormat {
     std::string decimalSeparator = ".";   // one character, UTF-8

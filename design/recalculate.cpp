@@ -1,9 +1,9 @@
-#include "recalculate.h"
+#include "design/recalculate.h"
 
-#include "entry_rules.h"
-#include "formulas.h"
-#include "frequency_limits.h"
-#include "result_texts.h"
+#include "design/entry_rules.h"
+#include "design/formulas.h"
+#include "design/frequency_limits.h"
+#include "design/result_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design_state.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/view.h"
 
 // The recalculation pass: validates every input against the selected
 // device, writes each entry field back in its canonical text, computes

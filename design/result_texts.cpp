@@ -1,4 +1,4 @@
-#include "result_texts.h"
+#include "design/result_texts.h"
 
 #include <array>
 

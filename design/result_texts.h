@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "number_text.h"
-#include "view.h"
+#include "design/number_text.h"
+#include "design/view.h"
 
 struct TResultLabelFormat {
     TMask mask;

@@ -1,12 +1,12 @@
-#include "session.h"
+#include "design/session.h"
 
 #include <cstring>
 
-#include "entry_rules.h"
-#include "recalculate.h"
-#include "state_fields.h"
-#include "user_actions.h"
-#include "utf8.h"
+#include "design/entry_rules.h"
+#include "design/recalculate.h"
+#include "design/state_fields.h"
+#include "design/user_actions.h"
+#include "design/utf8.h"
 
 TDesignSession::TDesignSession(TNumberFormat format) : view_(state_, std::move(format)) {}
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "design_state.h"
-#include "headless_view.h"
+#include "design/design_state.h"
+#include "design/headless_view.h"
 
 class TDesignSession {
 public:

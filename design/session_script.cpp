@@ -1,7 +1,7 @@
-#include "session_script.h"
+#include "design/session_script.h"
 
-#include "design_state.h"
-#include "utf8.h"
+#include "design/design_state.h"
+#include "design/utf8.h"
 
 namespace {
 

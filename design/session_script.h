@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
-#include "session.h"
-#include "view.h"
+#include "design/session.h"
+#include "design/view.h"
 
 enum class TScriptVerb { Type, Paste, Edit, Leave, Enter, Device, Show };
 

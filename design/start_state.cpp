@@ -1,6 +1,6 @@
-#include "start_state.h"
+#include "design/start_state.h"
 
-#include "entry_rules.h"
+#include "design/entry_rules.h"
 
 void WriteStartTexts(TDesignState& state, TDesignView& view) {
     for (TEntryField field : kStartWriteOrder)

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "design_state.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/view.h"
 
 // The entry fields' texts as laid out, before start-up replaces them.
 inline constexpr std::array<std::string_view, kEntryFieldCount> kLayoutEntryTexts{

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "design_state.h"
+#include "design/design_state.h"
 
 struct TStateField {
     std::string_view name;

@@ -1,7 +1,7 @@
-#include "user_actions.h"
+#include "design/user_actions.h"
 
-#include "entry_rules.h"
-#include "recalculate.h"
+#include "design/entry_rules.h"
+#include "design/recalculate.h"
 
 void LeaveField(TDesignState& state, TDesignView& view, TEntryField field) {
     ApplyExitRule(state, view, field);

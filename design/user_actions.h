@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "design_state.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/view.h"
 
 // The field's exit rule, then the recalculation pass.
 void LeaveField(TDesignState& state, TDesignView& view, TEntryField field);

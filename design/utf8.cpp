@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "design/utf8.h"
 
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }

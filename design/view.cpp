@@ -1,4 +1,4 @@
-#include "view.h"
+#include "design/view.h"
 
 namespace {
 constexpr std::array<std::string_view, kEntryFieldCount> kEntryNames{"u_in", "u_led", "u_f", "i_led", "r_sense", "Lin"};

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "design/number_text.h"
 
 enum class TEntryField { u_in, u_led, u_f, i_led, r_sense, Lin };
 inline constexpr int kEntryFieldCount = 6;

@@ -1,4 +1,4 @@
-#include "analysis_charts.h"
+#include "ui/analysis_charts.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "quantities.h"
+#include "analysis/quantities.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <QChart>
 
-#include "design_analysis.h"
-#include "report.h"
+#include "analysis/design_analysis.h"
+#include "analysis/report.h"
 
 // Colours that stay readable on the chart's background.
 enum class TChartLook { Light, Dark };

@@ -1,4 +1,4 @@
-#include "analysis_runner.h"
+#include "ui/analysis_runner.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "design_analysis.h"
+#include "analysis/design_analysis.h"
 
 struct TAnalysisJob {
     TDesignState nominal;

@@ -1,4 +1,4 @@
-#include "analysis_tools.h"
+#include "ui/analysis_tools.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,12 +12,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "design_state.h"
-#include "form1.h"
-#include "pdf_report.h"
-#include "design_input.h"
-#include "window_design.h"
-#include "window_view.h"
+#include "design/design_state.h"
+#include "ui/form1.h"
+#include "ui/pdf_report.h"
+#include "analysis/design_input.h"
+#include "ui/window_design.h"
+#include "ui/window_view.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "analysis_runner.h"
-#include "analysis_window.h"
+#include "ui/analysis_runner.h"
+#include "ui/analysis_window.h"
 
 class TForm1;
 

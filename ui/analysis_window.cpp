@@ -1,4 +1,4 @@
-#include "analysis_window.h"
+#include "ui/analysis_window.h"
 
 #include <QChartView>
 #include <QEvent>
@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "analysis_charts.h"
-#include "analysis_tables.h"
-#include "analysis_text.h"
-#include "design_report.h"
-#include "window_view.h"
+#include "ui/analysis_charts.h"
+#include "analysis/analysis_tables.h"
+#include "analysis/analysis_text.h"
+#include "analysis/design_report.h"
+#include "ui/window_view.h"
 
 namespace {
 

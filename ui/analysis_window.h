@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 
-#include "design_analysis.h"
-#include "report.h"
-#include "report_table_widget.h"
-#include "setting_texts.h"
-#include "view.h"
+#include "analysis/design_analysis.h"
+#include "analysis/report.h"
+#include "ui/report_table_widget.h"
+#include "analysis/setting_texts.h"
+#include "design/view.h"
 
 class QChartView;
 class QGridLayout;

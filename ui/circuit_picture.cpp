@@ -1,4 +1,4 @@
-#include "circuit_picture.h"
+#include "ui/circuit_picture.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "client_scroll_area.h"
+#include "ui/client_scroll_area.h"
 
 #include <QApplication>
 #include <QKeyEvent>

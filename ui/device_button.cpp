@@ -1,4 +1,4 @@
-#include "device_button.h"
+#include "ui/device_button.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "end_button.h"
+#include "ui/end_button.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "entry_edit.h"
+#include "ui/entry_edit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "entry_rules.h"
-#include "layout_table.h"
-#include "light_palette.h"
-#include "start_state.h"
-#include "window_colours.h"
-#include "window_fonts.h"
+#include "design/entry_rules.h"
+#include "ui/layout_table.h"
+#include "ui/light_palette.h"
+#include "design/start_state.h"
+#include "ui/window_colours.h"
+#include "ui/window_fonts.h"
 
 TForm1* Form1 = nullptr;
 

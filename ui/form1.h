@@ -8,15 +8,15 @@
 #include <functional>
 #include <vector>
 
-#include "circuit_picture.h"
-#include "client_scroll_area.h"
-#include "device_button.h"
-#include "end_button.h"
-#include "entry_edit.h"
-#include "fitted_label.h"
-#include "message_memo.h"
-#include "view.h"
-#include "window_view.h"
+#include "ui/circuit_picture.h"
+#include "ui/client_scroll_area.h"
+#include "ui/device_button.h"
+#include "ui/end_button.h"
+#include "ui/entry_edit.h"
+#include "ui/fitted_label.h"
+#include "ui/message_memo.h"
+#include "design/view.h"
+#include "ui/window_view.h"
 
 class TForm1 final : public QWidget {
 public:

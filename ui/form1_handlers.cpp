@@ -3,10 +3,10 @@
 // entry field, device button and End button classes. Those that run a
 // recalculation pass then tell the pass listeners.
 
-#include "design_state.h"
-#include "entry_rules.h"
-#include "form1.h"
-#include "user_actions.h"
+#include "design/design_state.h"
+#include "design/entry_rules.h"
+#include "ui/form1.h"
+#include "design/user_actions.h"
 
 namespace {
 constexpr QChar kCarriageReturn(13);

@@ -1,9 +1,9 @@
-#include "layout_table.h"
+#include "ui/layout_table.h"
 
 #include <array>
 #include <cstring>
 
-#include "start_state.h"
+#include "design/start_state.h"
 
 namespace {
 

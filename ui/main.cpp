@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "form1.h"
-#include "program_start.h"
+#include "ui/form1.h"
+#include "ui/program_start.h"
 
 int main(int, char** argv) {
     int qtArgc = 1;  // the program takes no command-line options

@@ -1,4 +1,4 @@
-#include "message_memo.h"
+#include "ui/message_memo.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

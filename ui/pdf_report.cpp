@@ -1,4 +1,4 @@
-#include "pdf_report.h"
+#include "ui/pdf_report.h"
 
 #include <QGraphicsScene>
 #include <QPageLayout>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "analysis_charts.h"
-#include "form1.h"
+#include "ui/analysis_charts.h"
+#include "ui/form1.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "design_analysis.h"
-#include "report.h"
+#include "analysis/design_analysis.h"
+#include "analysis/report.h"
 
 class TForm1;
 

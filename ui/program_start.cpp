@@ -1,4 +1,4 @@
-#include "program_start.h"
+#include "ui/program_start.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -6,11 +6,11 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
-#include "analysis_tools.h"
-#include "design_state.h"
-#include "form1.h"
-#include "start_state.h"
-#include "window_placement.h"
+#include "ui/analysis_tools.h"
+#include "design/design_state.h"
+#include "ui/form1.h"
+#include "design/start_state.h"
+#include "ui/window_placement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report_table_widget.h"
+#include "ui/report_table_widget.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

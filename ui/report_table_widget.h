@@ -5,7 +5,7 @@
 
 #include <QTableWidget>
 
-#include "report.h"
+#include "analysis/report.h"
 
 class TReportTableWidget final : public QTableWidget {
 public:

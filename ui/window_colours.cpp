@@ -1,9 +1,9 @@
-#include "window_colours.h"
+#include "ui/window_colours.h"
 
 #include <QPalette>
 #include <QWidget>
 
-#include "light_palette.h"
+#include "ui/light_palette.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPalette>
 #include <optional>
 
-#include "layout_table.h"
-#include "view.h"
+#include "ui/layout_table.h"
+#include "design/view.h"
 
 QColor ToQColor(TColour colour);
 QColor ToQColor(TTextColour colour);

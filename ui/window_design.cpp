@@ -1,8 +1,8 @@
-#include "window_design.h"
+#include "ui/window_design.h"
 
-#include "design_state.h"
-#include "form1.h"
-#include "window_view.h"
+#include "design/design_state.h"
+#include "ui/form1.h"
+#include "ui/window_view.h"
 
 TDesignSnapshot WindowSnapshot(const TForm1& form) {
     TDesignSnapshot s;

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "design_input.h"
-#include "design_report.h"
+#include "analysis/design_input.h"
+#include "analysis/design_report.h"
 
 class TForm1;
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "layout_table.h"
+#include "ui/layout_table.h"
 
 // The family that shows a layout face among the installed families, and
 // whether it stands in for a face that draws bold at regular weight.

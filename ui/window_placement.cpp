@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 #include <QEvent>
 #include <QMargins>
@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "form1.h"
+#include "ui/form1.h"
 
 namespace {
 

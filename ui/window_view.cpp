@@ -1,9 +1,9 @@
-#include "window_view.h"
+#include "ui/window_view.h"
 
 #include <QLocale>
 
-#include "form1.h"
-#include "window_colours.h"
+#include "ui/form1.h"
+#include "ui/window_colours.h"
 
 TNumberFormat LocaleNumberFormat() {
     const QLocale locale;

@@ -2,7 +2,7 @@
 // The view interface of the design calculation carried out on the real
 // controls of the main window.
 
-#include "view.h"
+#include "design/view.h"
 
 class TForm1;
 

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <random>
 
-#include "analysis_settings.h"
-#include "design_input.h"
-#include "grid.h"
-#include "monte_carlo.h"
-#include "point_model.h"
-#include "worst_case.h"
+#include "analysis/analysis_settings.h"
+#include "analysis/design_input.h"
+#include "analysis/grid.h"
+#include "analysis/monte_carlo.h"
+#include "analysis/point_model.h"
+#include "analysis/worst_case.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "analysis_tools.h"
-#include "form1.h"
-#include "program_start.h"
+#include "ui/analysis_tools.h"
+#include "ui/form1.h"
+#include "ui/program_start.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "first_paint_probe.h"
+#include "bench/ui/first_paint_probe.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "first_paint_probe.h"
+#include "bench/ui/first_paint_probe.h"
 
 int main(int, char** argv) {
     int qtArgc = 1;

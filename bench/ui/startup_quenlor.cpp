@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "first_paint_probe.h"
-#include "form1.h"
-#include "program_start.h"
+#include "bench/ui/first_paint_probe.h"
+#include "ui/form1.h"
+#include "ui/program_start.h"
 
 int main(int, char** argv) {
     int qtArgc = 1;

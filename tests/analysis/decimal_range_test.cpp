@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_range.h"
+#include "analysis/decimal_range.h"
 
 namespace {
 

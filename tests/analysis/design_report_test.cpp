@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "analysis_defaults.h"
-#include "design_input.h"
-#include "design_report.h"
-#include "entered_design.h"
-#include "setting_texts.h"
-#include "supply_sweep.h"
-#include "supply_sweep_text.h"
-#include "worst_case.h"
+#include "analysis/analysis_defaults.h"
+#include "analysis/design_input.h"
+#include "analysis/design_report.h"
+#include "tests/analysis/entered_design.h"
+#include "analysis/setting_texts.h"
+#include "analysis/supply_sweep.h"
+#include "analysis/supply_sweep_text.h"
+#include "analysis/worst_case.h"
 
 namespace {
 

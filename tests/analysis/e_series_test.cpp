@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "e_series.h"
+#include "analysis/e_series.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "design_input.h"
+#include "analysis/design_input.h"
 
 inline TDesignState Design(std::optional<std::int32_t> device,
                            std::vector<std::pair<std::string, std::string>> values = {}) {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "analysis_text.h"
-#include "number_text.h"
-#include "setting_texts.h"
-#include "value_text.h"
+#include "analysis/analysis_text.h"
+#include "design/number_text.h"
+#include "analysis/setting_texts.h"
+#include "analysis/value_text.h"
 
 namespace {
 

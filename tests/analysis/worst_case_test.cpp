@@ -8,11 +8,11 @@
 #include <cstring>
 #include <random>
 
-#include "design_input.h"
-#include "entered_design.h"
-#include "grid.h"
-#include "point_model.h"
-#include "worst_case.h"
+#include "analysis/design_input.h"
+#include "tests/analysis/entered_design.h"
+#include "analysis/grid.h"
+#include "analysis/point_model.h"
+#include "analysis/worst_case.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "csv_reader.h"
+#include "tests/cli/csv_reader.h"
 
 std::vector<TCsvRow> ReadCsv(const std::string& text) {
     std::vector<TCsvRow> rows;

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli_runner.h"
-#include "json_reader.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/cli/json_reader.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
-#include "csv_reader.h"
-#include "json_reader.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/cli/csv_reader.h"
+#include "tests/cli/json_reader.h"
 
 namespace {
 

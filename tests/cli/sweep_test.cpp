@@ -4,12 +4,12 @@
 
 #include <charconv>
 
-#include "cli_runner.h"
-#include "csv_reader.h"
-#include "json_reader.h"
-#include "session.h"
-#include "session_script.h"
-#include "state_fields.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/cli/csv_reader.h"
+#include "tests/cli/json_reader.h"
+#include "design/session.h"
+#include "design/session_script.h"
+#include "design/state_fields.h"
 
 namespace {
 

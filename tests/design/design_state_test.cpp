@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "design_state.h"
+#include "design/design_state.h"
 
 namespace {
 

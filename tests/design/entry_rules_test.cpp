@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "entry_rules.h"
-#include "session_fixture.h"
+#include "design/entry_rules.h"
+#include "tests/design/session_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "design_state.h"
-#include "formulas.h"
+#include "design/design_state.h"
+#include "design/formulas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "number_text.h"
+#include "design/number_text.h"
 
 namespace {
 

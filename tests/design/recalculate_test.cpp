@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "recalculate.h"
-#include "session_fixture.h"
+#include "design/recalculate.h"
+#include "tests/design/session_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "session.h"
-#include "session_script.h"
+#include "design/session.h"
+#include "design/session_script.h"
 
 inline void RunScript(TDesignSession& session, std::initializer_list<const char*> lines) {
     for (const char* line : lines) {

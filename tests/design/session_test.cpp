@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session_fixture.h"
+#include "tests/design/session_fixture.h"
 
 namespace {
 

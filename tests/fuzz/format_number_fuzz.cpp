@@ -12,9 +12,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "fuzz_report.h"
-#include "number_text.h"
-#include "reference_number.h"
+#include "tests/fuzz/fuzz_report.h"
+#include "design/number_text.h"
+#include "tests/fuzz/reference_number.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_report.h"
-#include "number_text.h"
-#include "reference_number.h"
+#include "tests/fuzz/fuzz_report.h"
+#include "design/number_text.h"
+#include "tests/fuzz/reference_number.h"
 
 namespace {
 constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\u066b"};  // the last is two bytes

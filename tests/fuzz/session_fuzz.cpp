@@ -16,11 +16,11 @@
 #include <string>
 #include <variant>
 
-#include "fuzz_report.h"
-#include "session_input.h"
-#include "session_invariants.h"
-#include "session_script.h"
-#include "state_fields.h"
+#include "tests/fuzz/fuzz_report.h"
+#include "tests/fuzz/session_input.h"
+#include "tests/fuzz/session_invariants.h"
+#include "design/session_script.h"
+#include "design/state_fields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session_input.h"
+#include "tests/fuzz/session_input.h"
 
 #include <array>
 #include <string_view>

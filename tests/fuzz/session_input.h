@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "design/number_text.h"
 
 struct TSessionInput {
     TNumberFormat format;

@@ -1,14 +1,14 @@
-#include "session_invariants.h"
+#include "tests/fuzz/session_invariants.h"
 
 #include <array>
 #include <cctype>
 #include <cmath>
 
-#include "entry_rules.h"
-#include "recalculate.h"
-#include "result_texts.h"
-#include "state_fields.h"
-#include "utf8.h"
+#include "design/entry_rules.h"
+#include "design/recalculate.h"
+#include "design/result_texts.h"
+#include "design/state_fields.h"
+#include "design/utf8.h"
 
 namespace {
 

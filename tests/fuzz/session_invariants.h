@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "session.h"
+#include "design/session.h"
 
 // What one action did, as far as the checks need to know.
 struct TStepContext {

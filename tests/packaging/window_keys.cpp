@@ -13,8 +13,8 @@
 
 #include <cstdio>
 
-#include "form1.h"
-#include "program_start.h"
+#include "ui/form1.h"
+#include "ui/program_start.h"
 
 namespace {
 

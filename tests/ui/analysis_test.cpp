@@ -25,14 +25,14 @@
 #include <functional>
 #include <unistd.h>
 
-#include "analysis_defaults.h"
-#include "analysis_tables.h"
-#include "analysis_text.h"
-#include "analysis_tools.h"
-#include "form1.h"
-#include "session.h"
-#include "window_design.h"
-#include "window_driver.h"
+#include "analysis/analysis_defaults.h"
+#include "analysis/analysis_tables.h"
+#include "analysis/analysis_text.h"
+#include "ui/analysis_tools.h"
+#include "ui/form1.h"
+#include "design/session.h"
+#include "ui/window_design.h"
+#include "tests/ui/window_driver.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "form1.h"
-#include "layout_table.h"
-#include "window_driver.h"
+#include "ui/form1.h"
+#include "ui/layout_table.h"
+#include "tests/ui/window_driver.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QTest>
 
-#include "entry_rules.h"
-#include "form1.h"
-#include "session.h"
-#include "session_script.h"
-#include "window_driver.h"
+#include "design/entry_rules.h"
+#include "ui/form1.h"
+#include "design/session.h"
+#include "design/session_script.h"
+#include "tests/ui/window_driver.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "form1.h"
-#include "recalculate.h"
-#include "session.h"
-#include "window_colours.h"
-#include "window_driver.h"
+#include "ui/form1.h"
+#include "design/recalculate.h"
+#include "design/session.h"
+#include "ui/window_colours.h"
+#include "tests/ui/window_driver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "field_edit_model.h"
+#include "tests/ui/field_edit_model.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "form1.h"
-#include "layout_table.h"
-#include "start_state.h"
-#include "window_colours.h"
-#include "window_driver.h"
-#include "window_fonts.h"
+#include "ui/form1.h"
+#include "ui/layout_table.h"
+#include "design/start_state.h"
+#include "ui/window_colours.h"
+#include "tests/ui/window_driver.h"
+#include "ui/window_fonts.h"
 
 namespace {
 

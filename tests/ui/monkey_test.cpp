@@ -21,12 +21,12 @@
 #include <chrono>
 #include <random>
 
-#include "entry_rules.h"
-#include "field_edit_model.h"
-#include "form1.h"
-#include "session.h"
-#include "session_script.h"
-#include "window_driver.h"
+#include "design/entry_rules.h"
+#include "tests/ui/field_edit_model.h"
+#include "ui/form1.h"
+#include "design/session.h"
+#include "design/session_script.h"
+#include "tests/ui/window_driver.h"
 
 namespace {
 

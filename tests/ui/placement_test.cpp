@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "client_scroll_area.h"
-#include "form1.h"
-#include "layout_table.h"
-#include "window_driver.h"
-#include "window_placement.h"
+#include "ui/client_scroll_area.h"
+#include "ui/form1.h"
+#include "ui/layout_table.h"
+#include "tests/ui/window_driver.h"
+#include "ui/window_placement.h"
 
 Q_DECLARE_METATYPE(QMargins)
 

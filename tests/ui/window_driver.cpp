@@ -1,14 +1,14 @@
-#include "window_driver.h"
+#include "tests/ui/window_driver.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 
-#include "analysis_tools.h"
-#include "client_scroll_area.h"
-#include "form1.h"
-#include "program_start.h"
-#include "window_colours.h"
+#include "ui/analysis_tools.h"
+#include "ui/client_scroll_area.h"
+#include "ui/form1.h"
+#include "ui/program_start.h"
+#include "ui/window_colours.h"
 
 namespace {
 

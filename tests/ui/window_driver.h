@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "design_state.h"
-#include "headless_view.h"
-#include "session.h"
-#include "view.h"
+#include "design/design_state.h"
+#include "design/headless_view.h"
+#include "design/session.h"
+#include "design/view.h"
 
 class QWidget;
 class TForm1;
