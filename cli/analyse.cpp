@@ -8,7 +8,7 @@
 
 #include "cli/analyse_output.h"
 #include "analysis/design_input.h"
-#include "analysis/design_report.h"
+#include "report/design_report.h"
 #include "cli/whole_file.h"
 #include "cli/subcommand_args.h"
 #include "analysis/worst_case.h"

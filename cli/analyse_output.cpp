@@ -1,10 +1,10 @@
 #include "cli/analyse_output.h"
 
-#include "analysis/analysis_text.h"
+#include "report/analysis_text.h"
 #include "cli/csv_writer.h"
 #include "cli/json_writer.h"
 #include "cli/record_output.h"
-#include "analysis/text_table.h"
+#include "report/text_table.h"
 
 namespace {
 

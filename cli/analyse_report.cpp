@@ -1,9 +1,9 @@
 // The report of `quenlor-cli analyse` for a person.
 
 #include "cli/analyse_output.h"
-#include "analysis/analysis_tables.h"
-#include "analysis/analysis_text.h"
-#include "analysis/text_table.h"
+#include "report/analysis_tables.h"
+#include "report/analysis_text.h"
+#include "report/text_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/csv_writer.h"
 
 #include "cli/json_writer.h"
-#include "analysis/text_table.h"
+#include "report/text_table.h"
 
 void TCsvRow::BeforeField() {
     if (!first_) out_ += ',';

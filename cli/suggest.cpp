@@ -5,14 +5,14 @@
 #include <cmath>
 #include <iostream>
 
-#include "analysis/analysis_tables.h"
+#include "report/analysis_tables.h"
 #include "design/entry_rules.h"
 #include "design/number_text.h"
 #include "cli/record_output.h"
 #include "design/result_texts.h"
 #include "cli/subcommand_args.h"
 #include "analysis/part_suggestions.h"
-#include "analysis/text_table.h"
+#include "report/text_table.h"
 
 const char* const kSuggestUsage =
     "Usage:\n"

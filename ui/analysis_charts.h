@@ -6,7 +6,7 @@
 #include <QChart>
 
 #include "analysis/design_analysis.h"
-#include "analysis/report.h"
+#include "report/report.h"
 
 // Colours that stay readable on the chart's background.
 enum class TChartLook { Light, Dark };

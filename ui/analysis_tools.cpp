@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "design/design_state.h"
+#include "ui/analysis_defaults.h"
 #include "ui/form1.h"
 #include "ui/pdf_report.h"
 #include "analysis/design_input.h"
@@ -111,7 +112,7 @@ void TAnalysisTools::PassRan() {
 void TAnalysisTools::Recompute() {
     const TDesignState nominal = PassedState();
     window_->ShowDefaultsFor(nominal);
-    const TSettingsRead read = ReadSettingTexts(window_->SettingTexts(), nominal, LocaleNumberFormat());
+    const TSettingsRead read = ReadSettingTexts(window_->SettingTexts(), WindowAnalysisDefaults(nominal), nominal, LocaleNumberFormat());
     if (!read.settings) {
         runner_->Cancel();
         shown_.reset();

@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 
 #include "ui/analysis_charts.h"
-#include "analysis/analysis_tables.h"
-#include "analysis/analysis_text.h"
-#include "analysis/design_report.h"
+#include "report/analysis_tables.h"
+#include "report/analysis_text.h"
+#include "report/design_report.h"
+#include "ui/analysis_defaults.h"
 #include "ui/window_view.h"
 
 namespace {
@@ -76,7 +77,7 @@ TAnalysisWindow::TAnalysisWindow(const QList<QAction*>& actions) {
 QWidget* TAnalysisWindow::BuildSettings() {
     auto* box = new QGroupBox(QStringLiteral("Settings (applied when a field is left or Enter is pressed)"));
     auto* grid = new QGridLayout(box);
-    const TSettingTexts defaults = DefaultSettingTexts(LocaleNumberFormat());
+    const TSettingTexts defaults = DefaultSettingTexts(WindowAnalysisDefaults(TDesignState{}), LocaleNumberFormat());
     for (int k = 0; k < kSettingFieldCount; ++k) {
         const TSettingFieldInfo& info = SettingFieldInfo(static_cast<TSettingField>(k));
         const QString name = QString::fromUtf8(info.name), unit = QString::fromUtf8(info.unit);
@@ -161,7 +162,7 @@ TSettingTexts TAnalysisWindow::SettingTexts() const {
 void TAnalysisWindow::ShowDefaultsFor(const TDesignState& nominal) {
     for (int k = 0; k < kSettingFieldCount; ++k)
         settings_[k]->setPlaceholderText(
-            QString::fromStdString(SettingPlaceholder(static_cast<TSettingField>(k), nominal, LocaleNumberFormat())));
+            QString::fromStdString(SettingPlaceholder(static_cast<TSettingField>(k), WindowAnalysisDefaults(nominal), LocaleNumberFormat())));
 }
 
 void TAnalysisWindow::ShowAnalysis(const TDesignAnalysis& run) {

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "analysis/design_analysis.h"
-#include "analysis/report.h"
+#include "report/report.h"
 #include "ui/report_table_widget.h"
-#include "analysis/setting_texts.h"
+#include "report/setting_texts.h"
 #include "design/view.h"
 
 class QChartView;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "analysis/design_analysis.h"
-#include "analysis/report.h"
+#include "report/report.h"
 
 class TForm1;
 

@@ -5,7 +5,7 @@
 
 #include <QTableWidget>
 
-#include "analysis/report.h"
+#include "report/report.h"
 
 class TReportTableWidget final : public QTableWidget {
 public:

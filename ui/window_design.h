@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "analysis/design_input.h"
-#include "analysis/design_report.h"
+#include "report/design_report.h"
 
 class TForm1;
 

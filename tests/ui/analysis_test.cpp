@@ -25,9 +25,9 @@
 #include <functional>
 #include <unistd.h>
 
-#include "analysis/analysis_defaults.h"
-#include "analysis/analysis_tables.h"
-#include "analysis/analysis_text.h"
+#include "ui/analysis_defaults.h"
+#include "report/analysis_tables.h"
+#include "report/analysis_text.h"
 #include "ui/analysis_tools.h"
 #include "ui/form1.h"
 #include "design/session.h"

@@ -1,6 +1,6 @@
-#include "analysis/report.h"
+#include "report/report.h"
 
-#include "analysis/text_table.h"
+#include "report/text_table.h"
 
 TReportBlock Paragraph(std::string text) {
     TReportBlock b;

@@ -10,7 +10,7 @@
 
 #include "analysis/design_analysis.h"
 #include "design/headless_view.h"
-#include "analysis/report.h"
+#include "report/report.h"
 
 // The design as the main window shows it.
 struct TDesignSnapshot {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/design_analysis.h"
-#include "analysis/report.h"
+#include "report/report.h"
 
 // Each quantity's range, or its one value where it is not varied.
 TReportTable RangesTable(const TAnalysis& analysis, const TNumberFormat& format);

@@ -1,4 +1,4 @@
-#include "analysis/analysis_defaults.h"
+#include "ui/analysis_defaults.h"
 
 TAnalysisSettings WindowAnalysisDefaults(const TDesignState& nominal) {
     const TDeviceProfile& device = ProfileOf(nominal.device);

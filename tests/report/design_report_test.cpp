@@ -5,22 +5,30 @@
 
 #include <cmath>
 
-#include "analysis/analysis_defaults.h"
 #include "analysis/design_input.h"
-#include "analysis/design_report.h"
+#include "report/design_report.h"
 #include "tests/analysis/entered_design.h"
-#include "analysis/setting_texts.h"
+#include "report/setting_texts.h"
 #include "analysis/supply_sweep.h"
-#include "analysis/supply_sweep_text.h"
+#include "report/supply_sweep_text.h"
 #include "analysis/worst_case.h"
 
 namespace {
+
+// The settings the window starts from: the device's supply range, R_sense ±1 %, L ±20 %.
+TAnalysisSettings WindowLikeSettings(const TDesignState& s) {
+    TAnalysisSettings settings;
+    settings.vinRange = TRange{ProfileOf(s.device).V_in_min, ProfileOf(s.device).V_in_max};
+    settings.rsenseTolerance = 1;
+    settings.inductanceTolerance = 20;
+    return settings;
+}
 
 // The band at each supply voltage is what the worst case gives with V_in
 // held there; the nominal curve is the pass's design where V_in is the pass's.
 TEST(SupplySweep, BandIsTheWorstCaseAtEachSupply) {
     const TDesignState s = Design(std::nullopt);
-    const TAnalysisSettings settings = WindowAnalysisDefaults(s);
+    const TAnalysisSettings settings = WindowLikeSettings(s);
     const TSupplySweep sweep = *SweepSupply(s, settings);
     ASSERT_EQ(sweep.points.size(), 201u);
     EXPECT_EQ(sweep.points.front().V_in, 6.0);
@@ -42,7 +50,7 @@ TEST(SupplySweep, BandIsTheWorstCaseAtEachSupply) {
 // the upper end of the supply range above both.
 TEST(SupplySweep, WordsNameWhereALimitIsCrossed) {
     const TDesignState s = Design(1, {{"l", "33"}});
-    const TSupplySweep sweep = *SweepSupply(s, WindowAnalysisDefaults(s));
+    const TSupplySweep sweep = *SweepSupply(s, WindowLikeSettings(s));
     const std::string words = FrequencyPlotText(sweep, TNumberFormat{});
     EXPECT_NE(words.find("over V_in 6.00 V to 20.00 V"), std::string::npos) << words;
     EXPECT_NE(words.find("Above f_max 1,000 kHz for V_in "), std::string::npos) << words;
@@ -53,20 +61,20 @@ TEST(SupplySweep, WordsNameWhereALimitIsCrossed) {
     EXPECT_NE(words.find("for V_in " + FormatNumber(sweep.points[first].V_in, TMask::Fixed2, {}) + " V to"),
               std::string::npos);
     const TDesignState calm = Design(std::nullopt);
-    EXPECT_NE(FrequencyPlotText(*SweepSupply(calm, WindowAnalysisDefaults(calm)), {}).find("Never above f_max"),
+    EXPECT_NE(FrequencyPlotText(*SweepSupply(calm, WindowLikeSettings(calm)), {}).find("Never above f_max"),
               std::string::npos);
 }
 
 TEST(SettingTexts, DefaultsReadBackAsTheWindowDefaults) {
     const TDesignState s = Design(3);
     const TNumberFormat comma{",", "."};
-    const TSettingsRead read = ReadSettingTexts(DefaultSettingTexts(comma), s, comma);
+    const TSettingsRead read = ReadSettingTexts(DefaultSettingTexts(WindowLikeSettings(s), comma), WindowLikeSettings(s), s, comma);
     ASSERT_TRUE(read.settings) << read.problem;
     EXPECT_EQ(read.settings->vinRange->low, 4.5);
     EXPECT_EQ(read.settings->vinRange->high, 42);
     EXPECT_FALSE(read.settings->vledRange);
     EXPECT_EQ(read.settings->inductanceTolerance, 20);
-    EXPECT_EQ(SettingPlaceholder(TSettingField::VinFrom, s, comma), "4,50");
+    EXPECT_EQ(SettingPlaceholder(TSettingField::VinFrom, WindowLikeSettings(s), comma), "4,50");
 }
 
 TEST(SettingTexts, ProblemsAreSentences) {
@@ -79,21 +87,35 @@ TEST(SettingTexts, ProblemsAreSentences) {
     };
     const TCase cases[] = {
         {TSettingField::VinTo, "5", "the V_in range ends below its start"},
-        {TSettingField::VledFrom, "3", "give both ends of the V_led range, or neither"},
         {TSettingField::LTolerance, "abc", "L tolerance \u00b1 'abc' is not a number"},
         {TSettingField::LTolerance, "100", "the L tolerance must be at least 0 % and below 100 %, not 100 %"},
         {TSettingField::Grid, "2.5", "grid '2.5' is not a whole number"},
         {TSettingField::Grid, "1", "the grid needs at least 2 values per quantity"},
-        {TSettingField::VinFrom, "7,5", "give both ends of the V_in range, or neither"},
+        {TSettingField::VinFrom, "7,5", "V_in from '7,5' is not a number"},
     };
     for (const TCase& c : cases) {
-        TSettingTexts texts = DefaultSettingTexts(stop);
+        TSettingTexts texts = DefaultSettingTexts(WindowLikeSettings(s), stop);
         texts[IndexOf(c.field)] = c.text;
-        if (c.field == TSettingField::VinTo) texts[IndexOf(TSettingField::VinFrom)] = "6";
-        const TSettingsRead read = ReadSettingTexts(texts, s, stop);
+        const TSettingsRead read = ReadSettingTexts(texts, WindowLikeSettings(s), s, stop);
         EXPECT_FALSE(read.settings) << c.text;
         EXPECT_EQ(read.problem, c.problem);
     }
+}
+
+// One end of a range given: the other is the default shown in its field.
+TEST(SettingTexts, OneEndTakesTheOtherFromItsDefault) {
+    const TDesignState s = Design(std::nullopt);
+    const TAnalysisSettings defaults = WindowLikeSettings(s);
+    TSettingTexts texts = DefaultSettingTexts(defaults, {});
+    texts[IndexOf(TSettingField::VinFrom)] = "9";
+    texts[IndexOf(TSettingField::VledTo)] = "7.5";
+    const TSettingsRead read = ReadSettingTexts(texts, defaults, s, {});
+    ASSERT_TRUE(read.settings) << read.problem;
+    EXPECT_EQ(read.settings->vinRange->low, 9);
+    EXPECT_EQ(read.settings->vinRange->high, 20);
+    EXPECT_EQ(read.settings->vledRange->low, 6.8);
+    EXPECT_EQ(read.settings->vledRange->high, 7.5);
+    EXPECT_FALSE(read.settings->vfRange);
 }
 
 // Markdown renders as written: table pipes and emphasis characters are

@@ -1,8 +1,9 @@
 #pragma once
 // The design analysis settings as a person types them in the window: one
 // text per setting, in the number syntax of the entry fields with the
-// user's separators. An empty range takes its default: the device's whole
-// supply range for V_in, no spread for V_led and V_f.
+// user's separators. An empty end of a range stands for its shown default:
+// the default range's end where the defaults vary the quantity, else the
+// design's own value; both ends empty keep the default range (or none).
 
 #include <array>
 #include <optional>
@@ -28,20 +29,23 @@ inline constexpr int IndexOf(TSettingField field) { return static_cast<int>(fiel
 
 using TSettingTexts = std::array<std::string, kSettingFieldCount>;
 
-// The window's defaults (WindowAnalysisDefaults) as texts; ranges empty.
-TSettingTexts DefaultSettingTexts(const TNumberFormat& format);
+// The defaults as texts; ranges empty (their placeholders show them).
+TSettingTexts DefaultSettingTexts(const TAnalysisSettings& defaults, const TNumberFormat& format);
 
-// What an empty field stands for: the device's V_in_min and V_in_max for
-// the V_in range, "nominal" for the other ranges; empty for the others.
-std::string SettingPlaceholder(TSettingField field, const TDesignState& nominal, const TNumberFormat& format);
+// What an empty field stands for: the default range's end, or "nominal"
+// where the defaults keep the quantity at the design's value; empty for
+// the settings that are not ranges.
+std::string SettingPlaceholder(TSettingField field, const TAnalysisSettings& defaults, const TNumberFormat& format);
 
 struct TSettingsRead {
     std::optional<TAnalysisSettings> settings;
     std::string problem;  // a sentence, when settings is empty
 };
 
-// The settings of the texts for the design, checked with SettingsProblem.
-TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TDesignState& nominal, const TNumberFormat& format);
+// The settings of the texts for the design, checked with SettingsProblem;
+// defaults: what empty range ends stand for.
+TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TAnalysisSettings& defaults,
+                               const TDesignState& nominal, const TNumberFormat& format);
 
 // A number as a person types a setting: no trailing zeros (5, 0.05).
 std::string SettingText(double value, const TNumberFormat& format);

@@ -1,8 +1,8 @@
-#include "analysis/design_report.h"
+#include "report/design_report.h"
 
-#include "analysis/analysis_tables.h"
-#include "analysis/analysis_text.h"
-#include "analysis/supply_sweep_text.h"
+#include "report/analysis_tables.h"
+#include "report/analysis_text.h"
+#include "report/supply_sweep_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "analysis/supply_sweep_text.h"
+#include "report/supply_sweep_text.h"
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "analysis/analysis_text.h"
+#include "report/analysis_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/analysis_text.h"
+#include "report/analysis_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,8 @@
-#include "analysis/setting_texts.h"
+#include "report/setting_texts.h"
 
 #include <charconv>
 
-#include "analysis/analysis_defaults.h"
-#include "analysis/analysis_text.h"
+#include "report/analysis_text.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ std::string SettingText(double value, const TNumberFormat& format) {
     return WithoutTrailingZeros(SignificantText(value, format), format);
 }
 
-TSettingTexts DefaultSettingTexts(const TNumberFormat& format) {
-    const TAnalysisSettings d = WindowAnalysisDefaults(TDesignState{});
+TSettingTexts DefaultSettingTexts(const TAnalysisSettings& d, const TNumberFormat& format) {
     TSettingTexts texts;
     texts[IndexOf(TSettingField::RsenseTolerance)] = SettingText(d.rsenseTolerance, format);
     texts[IndexOf(TSettingField::LTolerance)] = SettingText(d.inductanceTolerance, format);
@@ -46,21 +44,36 @@ TSettingTexts DefaultSettingTexts(const TNumberFormat& format) {
     return texts;
 }
 
-std::string SettingPlaceholder(TSettingField field, const TDesignState& nominal, const TNumberFormat& format) {
-    const TDeviceProfile& device = ProfileOf(nominal.device);
-    switch (field) {
-        case TSettingField::VinFrom: return FormatNumber(device.V_in_min, TMask::Fixed2, format);
-        case TSettingField::VinTo: return FormatNumber(device.V_in_max, TMask::Fixed2, format);
-        case TSettingField::VledFrom:
-        case TSettingField::VledTo:
-        case TSettingField::VfFrom:
-        case TSettingField::VfTo: return "nominal";
-        default: return {};
+namespace {
+
+struct TRangeFields {
+    const char* name;
+    TSettingField from, to;
+    std::optional<TRange> TAnalysisSettings::*range;
+    TQuantity quantity;
+};
+
+constexpr TRangeFields kRanges[] = {
+    {"V_in", TSettingField::VinFrom, TSettingField::VinTo, &TAnalysisSettings::vinRange, TQuantity::V_in},
+    {"V_led", TSettingField::VledFrom, TSettingField::VledTo, &TAnalysisSettings::vledRange, TQuantity::V_led},
+    {"V_f", TSettingField::VfFrom, TSettingField::VfTo, &TAnalysisSettings::vfRange, TQuantity::V_f},
+};
+
+}  // namespace
+
+std::string SettingPlaceholder(TSettingField field, const TAnalysisSettings& defaults, const TNumberFormat& format) {
+    for (const TRangeFields& r : kRanges) {
+        if (field != r.from && field != r.to) continue;
+        const std::optional<TRange>& range = defaults.*r.range;
+        if (!range) return "nominal";
+        return FormatNumber(field == r.from ? range->low : range->high, TMask::Fixed2, format);
     }
+    return {};
 }
 
-TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TDesignState& nominal, const TNumberFormat& format) {
-    TAnalysisSettings settings = WindowAnalysisDefaults(nominal);
+TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TAnalysisSettings& defaults,
+                               const TDesignState& nominal, const TNumberFormat& format) {
+    TAnalysisSettings settings = defaults;
     auto number = [&](TSettingField field, double& target) -> std::string {
         const std::string& text = texts[IndexOf(field)];
         const TParsedNumber parsed = ParseNumber(text, format.decimalSeparator);
@@ -68,27 +81,19 @@ TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TDesignState& n
         target = parsed.value;
         return {};
     };
-    struct TRangeFields {
-        const char* name;
-        TSettingField from, to;
-        std::optional<TRange>& range;
-        bool emptyIsNominal;  // else the default stays
-    };
-    const TRangeFields ranges[] = {{"V_in", TSettingField::VinFrom, TSettingField::VinTo, settings.vinRange, false},
-                                   {"V_led", TSettingField::VledFrom, TSettingField::VledTo, settings.vledRange, true},
-                                   {"V_f", TSettingField::VfFrom, TSettingField::VfTo, settings.vfRange, true}};
-    for (const TRangeFields& r : ranges) {
+    const TPoint design = NominalPoint(nominal);
+    for (const TRangeFields& r : kRanges) {
         const bool fromEmpty = texts[IndexOf(r.from)].empty(), toEmpty = texts[IndexOf(r.to)].empty();
-        if (fromEmpty && toEmpty) {
-            if (r.emptyIsNominal) r.range.reset();
-            continue;
-        }
-        if (fromEmpty || toEmpty)
-            return {std::nullopt, std::string("give both ends of the ") + r.name + " range, or neither"};
-        TRange range;
-        if (std::string p = number(r.from, range.low); !p.empty()) return {std::nullopt, p};
-        if (std::string p = number(r.to, range.high); !p.empty()) return {std::nullopt, p};
-        r.range = range;
+        if (fromEmpty && toEmpty) continue;
+        // An empty end is its shown default: the default range's end, or the design's value.
+        const std::optional<TRange>& fallback = defaults.*r.range;
+        const double value = design[IndexOf(r.quantity)];
+        TRange range{fallback ? fallback->low : value, fallback ? fallback->high : value};
+        if (!fromEmpty)
+            if (std::string p = number(r.from, range.low); !p.empty()) return {std::nullopt, p};
+        if (!toEmpty)
+            if (std::string p = number(r.to, range.high); !p.empty()) return {std::nullopt, p};
+        settings.*r.range = range;
     }
     const std::pair<TSettingField, double*> numbers[] = {
         {TSettingField::RsenseTolerance, &settings.rsenseTolerance},

@@ -1,8 +1,8 @@
-#include "analysis/analysis_tables.h"
+#include "report/analysis_tables.h"
 
-#include "analysis/analysis_text.h"
-#include "analysis/setting_texts.h"
-#include "analysis/text_table.h"
+#include "report/analysis_text.h"
+#include "report/setting_texts.h"
+#include "report/text_table.h"
 
 namespace {
 
