@@ -6,12 +6,9 @@
 
 #include <QString>
 
-#include "analysis/design_analysis.h"
 #include "report/report.h"
 
 class TForm1;
 
-// run: the analysis that the report's plots show, or null. Returns false
-// with a reason for a person; the target is then untouched.
-bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, const TDesignAnalysis* run,
-                    QString& error);
+// Returns false with a reason for a person; the target is then untouched.
+bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QString& error);

@@ -14,7 +14,7 @@
 #include "analysis/grid.h"
 #include "analysis/monte_carlo.h"
 #include "analysis/point_model.h"
-#include "analysis/worst_case.h"
+#include "analysis/analyse.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ double Floor(const TDesignState& nominal, const TAnalysisSettings& settings) {
     grid.Walk(0, grid.Count(), [&](std::uint64_t, const TPoint& p) { sum += model.Evaluate(p).results[0]; });
     const TPoint nominalPoint = NominalPoint(nominal);
     for (TQuantity q : kQuantities)
-        for (double v : grid.Values(q)) {
+        for (std::uint64_t i = 0; i < grid.ValueCount(q); ++i) {
             TPoint p = nominalPoint;
-            p[IndexOf(q)] = v;
+            p[IndexOf(q)] = grid.Value(q, i);
             sum += model.Evaluate(p).results[0];
         }
     std::mt19937_64 generator(settings.seed);
