@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
-#include "cli/analyse_output.h"
 #include "analysis/design_input.h"
-#include "report/design_report.h"
-#include "cli/whole_file.h"
-#include "cli/subcommand_args.h"
 #include "analysis/worst_case.h"
+#include "cli/analyse_output.h"
+#include "cli/analysis_options.h"
+#include "report/design_report.h"
 
 const char* const kAnalyseUsage =
     "Usage:\n"
@@ -67,76 +66,7 @@ const char* const kAnalyseUsage =
 namespace {
 
 constexpr int kWriteError = 1;
-
-int Fail(const std::string& message) { return UsageError("analyse", message); }
-
-std::optional<double> Number(std::string_view text) {
-    const TParsedNumber parsed = ParseNumber(text, ".");
-    if (!parsed.ok) return std::nullopt;
-    return parsed.value;
-}
-
-template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The settings of the options given; error set on the first bad one.
-TAnalysisSettings ReadSettings(const std::map<std::string, std::string>& values, std::string& error) {
-    TAnalysisSettings settings;
-    auto given = [&values](const char* name) -> const std::string* {
-        const auto found = values.find(name);
-        return found == values.end() ? nullptr : &found->second;
-    };
-    const std::pair<const char*, std::optional<TRange>*> ranges[] = {
-        {"--vin-range", &settings.vinRange}, {"--vled-range", &settings.vledRange}, {"--vf-range", &settings.vfRange}};
-    for (const auto& [name, range] : ranges) {
-        const std::string* text = given(name);
-        if (!text) continue;
-        const auto colon = text->find(':');
-        const auto low = colon == std::string::npos ? std::nullopt : Number(text->substr(0, colon));
-        const auto high = colon == std::string::npos ? std::nullopt : Number(text->substr(colon + 1));
-        if (!low || !high) {
-            error = std::string(name) + " '" + *text + "' is not A:B with two numbers";
-            return settings;
-        }
-        *range = TRange{*low, *high};
-    }
-    const std::pair<const char*, double*> numbers[] = {{"--rsense-tol", &settings.rsenseTolerance},
-                                                       {"--l-tol", &settings.inductanceTolerance},
-                                                       {"--vsense-tol", &settings.vsenseTolerance},
-                                                       {"--dcr", &settings.dcr},
-                                                       {"--current-accuracy", &settings.currentAccuracy}};
-    for (const auto& [name, target] : numbers) {
-        const std::string* text = given(name);
-        if (!text) continue;
-        const auto value = Number(*text);
-        if (!value) {
-            error = std::string(name) + " '" + *text + "' is not a number";
-            return settings;
-        }
-        *target = *value;
-    }
-    if (const std::string* text = given("--grid")) {
-        const auto n = WholeNumber<int>(*text);
-        if (!n) error = "--grid '" + *text + "' is not a whole number";
-        else settings.gridSize = *n;
-    }
-    if (const std::string* text = given("--samples")) {
-        const auto m = WholeNumber<std::uint64_t>(*text);
-        if (!m) error = "--samples '" + *text + "' is not a whole number of 0 or more";
-        else settings.samples = *m;
-    }
-    if (const std::string* text = given("--seed")) {
-        const auto s = WholeNumber<std::uint64_t>(*text);
-        if (!s) error = "--seed '" + *text + "' is not a whole number from 0 to 18446744073709551615";
-        else settings.seed = *s;
-    }
-    return settings;
-}
+constexpr std::string_view kReportOption = "--report";
 
 // Progress on standard error, once the run has taken a second, when that is a terminal.
 class TProgressLine {
@@ -162,7 +92,7 @@ private:
 };
 
 // One CSV row per grid point, written as it comes, with its progress.
-void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings) {
+void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings, std::ostream& stream) {
     TProgressLine progress;
     const double points = double(*GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize));
     std::uint64_t written = 0;
@@ -171,58 +101,54 @@ void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings) {
         AppendAnalyseCsvRow(out, point, outcome);
         if (++written % 65536 == 0) progress.Show(double(written) / points);
         if (out.size() > (1 << 20)) {
-            std::cout << out;
+            stream << out;
             out.clear();
         }
     });
-    std::cout << out << std::flush;
+    stream << out << std::flush;
 }
 
 }  // namespace
 
-int RunAnalyse(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed =
-        ParseSubcommandArgs(args,
-                            {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol", "--vsense-tol",
-                             "--grid", "--samples", "--seed", "--dcr", "--current-accuracy", "--report"},
-                            {"--csv"});
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const TCliOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << kAnalyseUsage;
-        return 0;
-    }
-    const bool csv = parsed.flags.count("--csv") > 0;
-    if (csv && options.json) return Fail("--csv and --json exclude each other");
-    std::string error;
-    const TAnalysisSettings settings = ReadSettings(parsed.values, error);
-    if (!error.empty()) return Fail(error);
+std::vector<TOptionSpec> AnalyseOptions() {
+    std::vector<TOptionSpec> options;
+    for (const TAnalysisOption& option : kAnalysisOptions) options.push_back(option.spec);
+    // One file per run: a second one would silently not be written.
+    options.push_back({kReportOption, "a value", true});
+    return options;
+}
 
-    const TDesignSession entered = EnterDesign(options.design);
-    const TDesignState nominal = ComputedState(options.design, entered);
-    if (const auto problem = SettingsProblem(nominal, settings)) return Fail(*problem);
+int RunAnalyse(const TModeCall& call) {
+    TAnalysisSettings settings;
+    for (const TGivenOption& option : call.given.All())
+        if (const auto problem = ReadAnalysisOption(option, settings)) return call.UsageError(*problem);
 
-    const auto reportPath = parsed.values.find("--report");
-    const bool report = reportPath != parsed.values.end();
-    if (csv) PrintCsv(nominal, settings);
+    const TDesignSession entered = EnterDesign(call.design);
+    const TDesignState nominal = ComputedState(call.design, entered);
+    if (const auto problem = SettingsProblem(nominal, settings)) return call.UsageError(*problem);
+
+    const std::string* reportPath = call.given.Last(kReportOption);
+    const bool csv = call.format == TOutputFormat::Csv;
+    std::ostream& out = call.io.out;
+    if (csv) PrintCsv(nominal, settings, out);
     std::optional<TDesignAnalysis> run;  // with the report: the analysis and all it shows
     std::optional<TAnalysis> analysis;   // without: the worst case alone
-    if (!csv || report) {
+    if (!csv || reportPath) {
         TProgressLine progress;
         TAnalysisControl control;
         control.progress = [&progress](double share) { progress.Show(share); };
-        if (report) run = AnalyseDesign(nominal, options.design, settings, control);
+        if (reportPath) run = AnalyseDesign(nominal, call.design, settings, control);
         else analysis = Analyse(nominal, settings, control);
     }
     if (!csv) {
         const TAnalyseRun printed{entered, nominal, settings, run ? run->worstCase : *analysis};
-        std::cout << (options.json ? AnalyseJson(printed) : AnalyseReport(printed)) << std::flush;
+        out << (call.format == TOutputFormat::Json ? AnalyseJson(printed) : AnalyseReport(printed)) << std::flush;
     }
-    if (!report) return 0;
+    if (!reportPath) return 0;
     const TDesignSnapshot design = SnapshotOf(entered.View(), entered.State().device);
-    const std::string markdown = MarkdownOf(DesignReport(design, &*run, options.design.format));
-    if (std::string error; !WriteWholeFile(reportPath->second, markdown, error)) {
-        std::cerr << "quenlor-cli analyse: " << error << "\n";
+    const std::string markdown = MarkdownOf(DesignReport(design, &*run, call.design.format));
+    if (std::string error; !call.io.writeFile(*reportPath, markdown, error)) {
+        call.io.Error("quenlor-cli analyse: " + error);
         return kWriteError;
     }
     return 0;

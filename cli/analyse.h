@@ -1,10 +1,13 @@
 #pragma once
 // quenlor-cli analyse: the design over its supply range and part tolerances.
 
-#include <string>
 #include <vector>
+
+#include "cli/mode.h"
 
 extern const char* const kAnalyseUsage;
 
-// args: the arguments after "analyse". Returns the exit status.
-int RunAnalyse(const std::vector<std::string>& args);
+// The analysis options (cli/analysis_options.h) and --report.
+std::vector<TOptionSpec> AnalyseOptions();
+
+int RunAnalyse(const TModeCall& call);

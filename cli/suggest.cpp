@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <ostream>
 
 #include "report/analysis_tables.h"
 #include "design/entry_rules.h"
 #include "design/number_text.h"
 #include "cli/record_output.h"
 #include "design/result_texts.h"
-#include "cli/subcommand_args.h"
 #include "analysis/part_suggestions.h"
 #include "report/text_table.h"
 
@@ -40,8 +39,6 @@ const char* const kSuggestUsage =
     "Exit status: 0 on success, 2 on a usage error.\n";
 
 namespace {
-
-int Fail(const std::string& message) { return UsageError("suggest", message); }
 
 // A target to four significant digits, for choosing a part by eye.
 std::string TargetText(double value, const char* unit, const TNumberFormat& format) {
@@ -148,20 +145,13 @@ std::string JsonOutput(const TSuggestion& s) {
 
 }  // namespace
 
-int RunSuggest(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {}, {"--csv"});
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const TCliOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << kSuggestUsage;
-        return 0;
+int RunSuggest(const TModeCall& call) {
+    const TSuggestion suggestion = Suggest(call.design);
+    std::ostream& out = call.io.out;
+    switch (call.format) {
+        case TOutputFormat::Json: out << JsonOutput(suggestion); break;
+        case TOutputFormat::Csv: out << CsvOutput(suggestion); break;
+        case TOutputFormat::Text: out << TableOutput(suggestion, call.design.format); break;
     }
-    const bool csv = parsed.flags.count("--csv") > 0;
-    if (csv && options.json) return Fail("--csv and --json exclude each other");
-
-    const TSuggestion suggestion = Suggest(options.design);
-    if (options.json) std::cout << JsonOutput(suggestion);
-    else if (csv) std::cout << CsvOutput(suggestion);
-    else std::cout << TableOutput(suggestion, options.design.format);
     return 0;
 }
