@@ -51,25 +51,30 @@ TOutputFormat ChosenFormat(const TMode& mode, const TGivenOptions& given) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, TCliContext& io) {
+TArgumentsRead ReadArguments(const std::vector<std::string>& args) {
     const TMode& main = Modes().front();
     const TMode* mode = &main;
     for (const TMode& subcommand : std::span(Modes()).subspan(1))
         if (!args.empty() && args.front() == subcommand.name) mode = &subcommand;
     const auto options = std::span(args).subspan(mode == &main ? 0 : 1);
 
-    // Each value is checked as it is read: a bad one is reported even with --help.
-    TDesignInput design;
-    TGivenOptions given;
-    const auto readDesign = [&design](const TGivenOption& option) { return ReadDesignOption(option, design); };
-    std::optional<std::string> problem = ReadCommandLine(
-        options, KnownOptions(*mode), mode == &main ? std::span<const TOptionSpec>() : main.options, readDesign, given);
-    if (!problem) problem = SeparatorPairProblem(design.format);
+    // Each design option is checked as it is read: a bad one is reported even with --help.
+    TArgumentsRead read{*mode, {}, {}, {}};
+    const auto readDesign = [&read](const TGivenOption& option) { return ReadDesignOption(option, read.design); };
+    const std::span<const TOptionSpec> refused = mode == &main ? std::span<const TOptionSpec>() : main.options;
+    read.problem = ReadCommandLine(options, KnownOptions(*mode), refused, readDesign, read.given);
+    if (!read.problem) read.problem = SeparatorPairProblem(read.design.format);
+    return read;
+}
 
-    const TModeCall call{io, *mode, given, design, ChosenFormat(*mode, given)};
-    if (problem) return call.UsageError(*problem);
+int RunCommandLine(const std::vector<std::string>& args, TCliContext& io) {
+    const TArgumentsRead read = ReadArguments(args);
+    const TMode& mode = read.mode;
+    const TGivenOptions& given = read.given;
+    const TModeCall call{io, mode, given, read.design, ChosenFormat(mode, given)};
+    if (read.problem) return call.UsageError(*read.problem);
     if (given.Has(kHelp.name)) {
-        io.out << mode->usage;
+        io.out << mode.usage;
         return 0;
     }
     if (given.Has(kVersionOption)) {
@@ -77,5 +82,5 @@ int RunCommandLine(const std::vector<std::string>& args, TCliContext& io) {
         return 0;
     }
     if (given.Has(kCsv.name) && given.Has(kJson.name)) return call.UsageError("--csv and --json exclude each other");
-    return mode->run(call);
+    return mode.run(call);
 }
