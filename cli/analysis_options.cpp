@@ -40,12 +40,6 @@ std::optional<T> WholeNumber(std::string_view text) {
     return value;
 }
 
-std::string NumberText(double value) {
-    std::string text;
-    AppendNumberText(text, value);
-    return text;
-}
-
 // Sets the option's setting from text: false when text is not of its kind.
 struct TSettingReader {
     const std::string& text;
@@ -80,10 +74,10 @@ struct TSettingWriter {
     std::optional<std::string> operator()(std::optional<TRange> TAnalysisSettings::*range) const {
         const std::optional<TRange>& value = settings.*range;
         if (!value) return std::nullopt;
-        return NumberText(value->low) + ":" + NumberText(value->high);
+        return ShortestNumberText(value->low) + ":" + ShortestNumberText(value->high);
     }
     std::optional<std::string> operator()(double TAnalysisSettings::*number) const {
-        return NumberText(settings.*number);
+        return ShortestNumberText(settings.*number);
     }
     template <class T>
     std::optional<std::string> operator()(T TAnalysisSettings::*whole) const {

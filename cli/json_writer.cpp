@@ -12,6 +12,12 @@ void AppendNumberText(std::string& out, double value) {
     }
 }
 
+std::string ShortestNumberText(double value) {
+    std::string text;
+    AppendNumberText(text, value);
+    return text;
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';

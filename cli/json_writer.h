@@ -41,5 +41,6 @@ private:
 
 // The shortest text that reads back to the same double; inf, -inf, nan.
 void AppendNumberText(std::string& out, double value);
+std::string ShortestNumberText(double value);
 // A JSON string literal, escaped.
 void AppendJsonString(std::string& out, std::string_view text);

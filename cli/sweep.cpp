@@ -44,12 +44,6 @@ namespace {
 constexpr std::string_view kField = "--field";
 constexpr std::array<std::string_view, 3> kRangeOptions{"--from", "--to", "--step"};
 
-std::string ShortestText(double value) {
-    std::string text;
-    AppendNumberText(text, value);
-    return text;
-}
-
 // Each value given, in order: the field's name, or a number for the range.
 std::optional<std::string> ValueProblem(const TGivenOption& option) {
     if (option.name == kField) {
@@ -92,7 +86,7 @@ int RunSweep(const TModeCall& call) {
     const TSweepValues values = MakeSweepValues(range, call.design.format.decimalSeparator, maxLength);
     if (values.firstTooLong < values.values.size()) {
         const TSweepValue& v = values.values[values.firstTooLong];
-        return call.UsageError("the value " + ShortestText(v.value) + " needs more than the " +
+        return call.UsageError("the value " + ShortestNumberText(v.value) + " needs more than the " +
                                std::to_string(maxLength) + " characters that " + std::string(EntryFieldName(field)) +
                                " takes (shortest text '" + v.text + "')");
     }
