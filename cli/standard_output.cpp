@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -17,20 +18,23 @@ TDescriptorOutput::TDescriptorOutput(int fd) : fd_(fd), lineBuffered_(isatty(fd)
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-bool TDescriptorOutput::Flush() {
-    const char* data = pbase();
-    std::size_t left = static_cast<std::size_t>(pptr() - pbase());
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    while (left > 0 && error_ == 0) {
-        const ssize_t written = ::write(fd_, data, left);
+bool TDescriptorOutput::WriteAll(const char* data, std::size_t size) {
+    while (size > 0 && error_ == 0) {
+        const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
             if (errno != EINTR) error_ = errno;
             continue;
         }
         data += written;
-        left -= static_cast<std::size_t>(written);
+        size -= static_cast<std::size_t>(written);
     }
     return error_ == 0;
+}
+
+bool TDescriptorOutput::Flush() {
+    const auto size = static_cast<std::size_t>(pptr() - pbase());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return WriteAll(buffer_.data(), size);
 }
 
 TDescriptorOutput::int_type TDescriptorOutput::overflow(int_type c) {
@@ -44,6 +48,9 @@ TDescriptorOutput::int_type TDescriptorOutput::overflow(int_type c) {
 
 std::streamsize TDescriptorOutput::xsputn(const char* text, std::streamsize count) {
     if (error_ != 0) return 0;
+    // A large block goes out as it is, with no copy into the buffer.
+    if (static_cast<std::size_t>(count) >= buffer_.size())
+        return Flush() && WriteAll(text, static_cast<std::size_t>(count)) ? count : 0;
     std::streamsize done = 0;
     while (done < count) {
         if (pptr() == epptr() && !Flush()) return done;

@@ -3,6 +3,7 @@
 // write is checked and the first error kept, and at the end the output is
 // flushed and closed, so that a full disk is reported instead of lost.
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
@@ -24,6 +25,7 @@ protected:
     int sync() override;
 
 private:
+    bool WriteAll(const char* data, std::size_t size);
     bool Flush();
 
     int fd_;
