@@ -110,9 +110,9 @@ void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings, st
 
 }  // namespace
 
-std::vector<TOptionSpec> AnalyseOptions() {
-    std::vector<TOptionSpec> options;
-    for (const TAnalysisOption& option : kAnalysisOptions) options.push_back(option.spec);
+std::vector<TOptionSyntax> AnalyseOptions() {
+    std::vector<TOptionSyntax> options;
+    for (const TAnalysisOption& option : kAnalysisOptions) options.push_back(option.syntax);
     // One file per run: a second one would silently not be written.
     options.push_back({kReportOption, "a value", true});
     return options;

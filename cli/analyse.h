@@ -8,6 +8,6 @@
 extern const char* const kAnalyseUsage;
 
 // The analysis options (cli/analysis_options.h) and --report.
-std::vector<TOptionSpec> AnalyseOptions();
+std::vector<TOptionSyntax> AnalyseOptions();
 
 int RunAnalyse(const TModeCall& call);

@@ -86,7 +86,7 @@ struct TSettingWriter {
 };
 
 std::string NotOfItsKind(const TAnalysisOption& option, const std::string& text) {
-    const std::string said = std::string(option.spec.name) + " " + QuotedText(text);
+    const std::string said = std::string(option.syntax.name) + " " + QuotedText(text);
     switch (option.setting.index()) {
         case 0: return said + " is not A:B with two numbers";
         case 1: return said + " is not a number";
@@ -98,7 +98,7 @@ std::string NotOfItsKind(const TAnalysisOption& option, const std::string& text)
 
 const TAnalysisOption* AnalysisOptionByName(std::string_view name) {
     for (const TAnalysisOption& option : kAnalysisOptions)
-        if (name == option.spec.name) return &option;
+        if (name == option.syntax.name) return &option;
     return nullptr;
 }
 
@@ -115,8 +115,8 @@ std::optional<std::string> ReadAnalysisOption(const TGivenOption& given, TAnalys
 }
 
 std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request) {
-    std::vector<TOptionSpec> known(DesignOptionSpecs().begin(), DesignOptionSpecs().end());
-    for (const TAnalysisOption& option : kAnalysisOptions) known.push_back(option.spec);
+    std::vector<TOptionSyntax> known(DesignOptionSyntaxes().begin(), DesignOptionSyntaxes().end());
+    for (const TAnalysisOption& option : kAnalysisOptions) known.push_back(option.syntax);
     TGivenOptions given;
     const auto read = [&request](const TGivenOption& option) {
         return IsDesignOption(option.name) ? ReadDesignOption(option, request.design)
@@ -130,7 +130,7 @@ std::vector<std::string> AnalyseArguments(const TAnalyseRequest& request) {
     std::vector<std::string> args = DesignArguments(request.design);
     for (const TAnalysisOption& option : kAnalysisOptions)
         if (auto value = std::visit(TSettingWriter{request.settings}, option.setting))
-            args.insert(args.end(), {std::string(option.spec.name), std::move(*value)});
+            args.insert(args.end(), {std::string(option.syntax.name), std::move(*value)});
     return args;
 }
 

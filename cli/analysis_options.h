@@ -19,7 +19,7 @@
 #include "cli/command_line.h"
 
 struct TAnalysisOption {
-    TOptionSpec spec;
+    TOptionSyntax syntax;
     // The setting it sets, and so how its value is read: "A:B" with two
     // numbers, a number, or a whole number.
     std::variant<std::optional<TRange> TAnalysisSettings::*, double TAnalysisSettings::*, int TAnalysisSettings::*,

@@ -4,9 +4,9 @@
 
 namespace {
 
-const TOptionSpec* Find(std::span<const TOptionSpec> specs, std::string_view name) {
-    for (const TOptionSpec& spec : specs)
-        if (name == spec.name || (!spec.alias.empty() && name == spec.alias)) return &spec;
+const TOptionSyntax* Find(std::span<const TOptionSyntax> syntaxes, std::string_view name) {
+    for (const TOptionSyntax& syntax : syntaxes)
+        if (name == syntax.name || (!syntax.alias.empty() && name == syntax.alias)) return &syntax;
     return nullptr;
 }
 
@@ -18,8 +18,8 @@ const std::string* TGivenOptions::Last(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<std::string> ReadCommandLine(std::span<const std::string> args, std::span<const TOptionSpec> known,
-                                           std::span<const TOptionSpec> refused, const TOptionCheck& check,
+std::optional<std::string> ReadCommandLine(std::span<const std::string> args, std::span<const TOptionSyntax> known,
+                                           std::span<const TOptionSyntax> refused, const TOptionCheck& check,
                                            TGivenOptions& given) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         // "--name=value" carries its value; any other argument is a name.
@@ -29,23 +29,23 @@ std::optional<std::string> ReadCommandLine(std::span<const std::string> args, st
             inlineValue = std::string(name.substr(eq + 1));
             name = name.substr(0, eq);
         }
-        const TOptionSpec* spec = Find(known, name);
-        if (!spec) {
-            if (const TOptionSpec* elsewhere = Find(refused, name))
+        const TOptionSyntax* syntax = Find(known, name);
+        if (!syntax) {
+            if (const TOptionSyntax* elsewhere = Find(refused, name))
                 return std::string(elsewhere->name) + " does not go with this subcommand";
             return "unknown option " + QuotedText(args[i]);
         }
-        TGivenOption option{spec->name, {}};
-        if (spec->Flag()) {
-            if (inlineValue) return "option " + std::string(spec->name) + " takes no value";
+        TGivenOption option{syntax->name, {}};
+        if (syntax->Flag()) {
+            if (inlineValue) return "option " + std::string(syntax->name) + " takes no value";
         } else if (inlineValue) {
             option.value = std::move(*inlineValue);
         } else if (i + 1 < args.size()) {
             option.value = args[++i];
         } else {
-            return "option " + std::string(spec->name) + " needs " + std::string(spec->needs);
+            return "option " + std::string(syntax->name) + " needs " + std::string(syntax->needs);
         }
-        if (spec->once && given.Has(spec->name)) return std::string(spec->name) + " given twice";
+        if (syntax->once && given.Has(syntax->name)) return std::string(syntax->name) + " given twice";
         if (check)
             if (auto problem = check(option)) return problem;
         given.Add(std::move(option));

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/option_spec.h"
+#include "cli/option_syntax.h"
 
 struct TGivenOption {
-    std::string_view name;  // the option's name as its spec has it
+    std::string_view name;  // the option's name as its syntax names it
     std::string value;      // empty for a flag
 };
 
@@ -40,6 +40,6 @@ using TOptionCheck = std::function<std::optional<std::string>(const TGivenOption
 // subcommand"). Returns the first problem: an unknown or refused option, a
 // value missing or given to a flag, an option given twice that goes once,
 // or what check says of a value.
-std::optional<std::string> ReadCommandLine(std::span<const std::string> args, std::span<const TOptionSpec> known,
-                                           std::span<const TOptionSpec> refused, const TOptionCheck& check,
+std::optional<std::string> ReadCommandLine(std::span<const std::string> args, std::span<const TOptionSyntax> known,
+                                           std::span<const TOptionSyntax> refused, const TOptionCheck& check,
                                            TGivenOptions& given);

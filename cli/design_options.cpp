@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kDecimalSeparator = "--decimal-separator";
 constexpr std::string_view kThousandsSeparator = "--thousands-separator";
 
-constexpr std::array<TOptionSpec, 9> kSpecs{{
+constexpr std::array<TOptionSyntax, 9> kSyntaxes{{
     {"--device", "a device"},
     {"--vled", "a value"},
     {"--iled", "a value"},
@@ -56,11 +56,11 @@ std::optional<std::string> ReadFieldText(std::size_t index, std::string_view nam
 
 }  // namespace
 
-std::span<const TOptionSpec> DesignOptionSpecs() { return kSpecs; }
+std::span<const TOptionSyntax> DesignOptionSyntaxes() { return kSyntaxes; }
 
 bool IsDesignOption(std::string_view name) {
-    for (const TOptionSpec& spec : kSpecs)
-        if (name == spec.name) return true;
+    for (const TOptionSyntax& syntax : kSyntaxes)
+        if (name == syntax.name) return true;
     return false;
 }
 

@@ -15,7 +15,7 @@
 
 // --device, --vled, --iled, --rsense, --vin, --l, --vf, --decimal-separator
 // and --thousands-separator.
-std::span<const TOptionSpec> DesignOptionSpecs();
+std::span<const TOptionSyntax> DesignOptionSyntaxes();
 bool IsDesignOption(std::string_view name);
 
 // Reads one design option's value into input: a known device, a field text

@@ -42,7 +42,7 @@ const char* const kMainUsage =
     "(worst case, part stresses, losses, sensitivity, Monte Carlo).\n"
     "Exit status: 0 on success, 2 on a usage error or a bad script line.\n";
 
-std::vector<TOptionSpec> MainModeOptions() { return {{"--script", "a file name or -"}, {kVersionOption}}; }
+std::vector<TOptionSyntax> MainModeOptions() { return {{"--script", "a file name or -"}, {kVersionOption}}; }
 
 int RunMainMode(const TModeCall& call) {
     const bool json = call.format == TOutputFormat::Json;

@@ -11,6 +11,6 @@ extern const char* const kMainUsage;
 inline constexpr std::string_view kVersionOption = "--version";
 
 // --script and --version; the subcommands refuse them.
-std::vector<TOptionSpec> MainModeOptions();
+std::vector<TOptionSyntax> MainModeOptions();
 
 int RunMainMode(const TModeCall& call);

@@ -19,7 +19,7 @@ struct TMode {
     const char* usage;      // what --help prints
     // Its own options. Every mode also takes the design options, --help
     // and the flags of its formats.
-    std::vector<TOptionSpec> options;
+    std::vector<TOptionSyntax> options;
     // The formats it writes, its default first; --csv and --json choose.
     std::vector<TOutputFormat> formats;
     // Runs it once the command line has been read: returns the exit status.

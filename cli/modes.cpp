@@ -27,14 +27,14 @@ const std::vector<TMode>& Modes() {
 
 namespace {
 
-constexpr TOptionSpec kHelp{.name = "--help", .alias = "-h"};
-constexpr TOptionSpec kCsv{"--csv"};
-constexpr TOptionSpec kJson{"--json"};
+constexpr TOptionSyntax kHelp{.name = "--help", .alias = "-h"};
+constexpr TOptionSyntax kCsv{"--csv"};
+constexpr TOptionSyntax kJson{"--json"};
 
 // The options a mode takes: its own, the design options, --help and its formats' flags.
-std::vector<TOptionSpec> KnownOptions(const TMode& mode) {
-    std::vector<TOptionSpec> known = mode.options;
-    known.insert(known.end(), DesignOptionSpecs().begin(), DesignOptionSpecs().end());
+std::vector<TOptionSyntax> KnownOptions(const TMode& mode) {
+    std::vector<TOptionSyntax> known = mode.options;
+    known.insert(known.end(), DesignOptionSyntaxes().begin(), DesignOptionSyntaxes().end());
     known.push_back(kHelp);
     for (TOutputFormat format : mode.formats) {
         if (format == Csv) known.push_back(kCsv);
@@ -61,7 +61,7 @@ TArgumentsRead ReadArguments(const std::vector<std::string>& args) {
     // Each design option is checked as it is read: a bad one is reported even with --help.
     TArgumentsRead read{*mode, {}, {}, {}};
     const auto readDesign = [&read](const TGivenOption& option) { return ReadDesignOption(option, read.design); };
-    const std::span<const TOptionSpec> refused = mode == &main ? std::span<const TOptionSpec>() : main.options;
+    const std::span<const TOptionSyntax> refused = mode == &main ? std::span<const TOptionSyntax>() : main.options;
     read.problem = ReadCommandLine(options, KnownOptions(*mode), refused, readDesign, read.given);
     if (!read.problem) read.problem = SeparatorPairProblem(read.design.format);
     return read;

@@ -57,7 +57,7 @@ std::optional<std::string> ValueProblem(const TGivenOption& option) {
 
 }  // namespace
 
-std::vector<TOptionSpec> SweepOptions() {
+std::vector<TOptionSyntax> SweepOptions() {
     return {{kField, "a value"}, {kRangeOptions[0], "a value"}, {kRangeOptions[1], "a value"},
             {kRangeOptions[2], "a value"}};
 }

@@ -8,6 +8,6 @@
 extern const char* const kSweepUsage;
 
 // --field, --from, --to and --step.
-std::vector<TOptionSpec> SweepOptions();
+std::vector<TOptionSyntax> SweepOptions();
 
 int RunSweep(const TModeCall& call);

@@ -49,8 +49,8 @@ TEST(AnalysisOptions, EverySettingIsWrittenSoAChangedDefaultCannotChangeTheComma
     const std::vector<std::string> args = AnalyseArguments(TAnalyseRequest{});
     for (const TAnalysisOption& option : kAnalysisOptions) {
         const bool range = option.setting.index() == 0;
-        const bool written = std::find(args.begin(), args.end(), option.spec.name) != args.end();
-        EXPECT_EQ(written, !range) << option.spec.name;  // a range not set stays unset
+        const bool written = std::find(args.begin(), args.end(), option.syntax.name) != args.end();
+        EXPECT_EQ(written, !range) << option.syntax.name;  // a range not set stays unset
     }
     EXPECT_EQ(AnalyseCommandLine(TAnalyseRequest{}),
               "quenlor-cli analyse --decimal-separator . --thousands-separator , --rsense-tol 0 --l-tol 0 "

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-struct TOptionSpec {
+struct TOptionSyntax {
     std::string_view name;   // "--vin-range"
     std::string_view needs = {};  // what its value is, for "option --grid needs a value"; empty for a flag
     bool once = false;       // given twice is a usage error
