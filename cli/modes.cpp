@@ -16,7 +16,7 @@ using enum TOutputFormat;
 const std::vector<TMode>& Modes() {
     // A new subcommand is one more row.
     static const std::vector<TMode> modes{
-        // name    usage          own options           formats, default first  run
+        // name     usage          own options          formats, default first  run
         {"",        kMainUsage,    MainModeOptions(),    {Text, Json},           RunMainMode},
         {"sweep",   kSweepUsage,   SweepOptions(),       {Csv, Json},            RunSweep},
         {"suggest", kSuggestUsage, {},                   {Text, Csv, Json},      RunSuggest},
