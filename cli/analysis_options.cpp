@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "cli/design_options.h"
-#include "cli/json_writer.h"
+#include "cli/shortest_number.h"
 #include "cli/separator_check.h"
 #include "cli/shell_words.h"
 #include "design/number_text.h"

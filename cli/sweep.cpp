@@ -4,7 +4,7 @@
 #include <array>
 
 #include "analysis/decimal_range.h"
-#include "cli/json_writer.h"
+#include "cli/shortest_number.h"
 #include "cli/sweep_rows.h"
 #include "design/entry_rules.h"
 #include "design/number_text.h"
