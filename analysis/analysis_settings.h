@@ -14,6 +14,7 @@ struct TRange {
     double low = 0;
     double high = 0;
     bool Varied() const { return low < high; }
+    bool operator==(const TRange&) const = default;
 };
 
 struct TAnalysisSettings {
@@ -29,6 +30,8 @@ struct TAnalysisSettings {
     std::uint64_t seed = 1;
     double dcr = 0;               // Ohm, the inductor's winding resistance
     double currentAccuracy = 5;  // ± percent of I_led that I_led_real may miss by
+
+    bool operator==(const TAnalysisSettings&) const = default;
 };
 
 inline constexpr std::uint64_t kMaxGridPoints = 10'000'000;

@@ -37,6 +37,8 @@ struct TDesignInput {
     std::optional<std::int32_t> device;
     std::array<std::optional<std::string>, kDesignOptions.size()> values;  // by kDesignOptions index
     TNumberFormat format;
+
+    bool operator==(const TDesignInput&) const = default;
 };
 
 // The design as the window shows it after these actions.

@@ -2,21 +2,20 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <iostream>
+#include <optional>
 
-#include "cli/analyse_output.h"
 #include "analysis/design_input.h"
+#include "analysis/analyse.h"
+#include "cli/analyse_output.h"
+#include "cli/analysis_options.h"
 #include "report/analysis_text.h"
 #include "report/design_report.h"
 #include "report/markdown.h"
 #include "report/plain_text.h"
 #include "report/report_date.h"
 #include "version/version.h"
-#include "cli/whole_file.h"
-#include "cli/subcommand_args.h"
-#include "analysis/analyse.h"
 
 const char* const kAnalyseUsage =
     "Usage:\n"
@@ -31,6 +30,12 @@ const char* const kAnalyseUsage =
     "thresholds V_sense_high and V_sense_low (each +-P % of the device's value,\n"
     "--vsense-tol). A quantity without a range or tolerance keeps its design value.\n"
     "Numbers are written with \".\"; a tolerance lies from 0 to below 100.\n"
+    "\n"
+    "A point operates where V_in gives the converter its headroom (V_in at least\n"
+    "V_led + V_sense_high + V_switch + 0.5 V, the recalculation's own rule); below\n"
+    "it a step-down converter does not regulate, so results, part stresses,\n"
+    "sensitivity and percentiles are taken over the operating points only, while\n"
+    "the checks count every point.\n"
     "\n"
     "At every point the circuit is evaluated as it is (no corrections): f_sw, T_sw,\n"
     "duty, I_led_pp, I_sense_peak, I_led_real, T_r, T_f, the RMS currents of the\n"
@@ -47,16 +52,16 @@ const char* const kAnalyseUsage =
     "               none; at most 10,000,000), from std::mt19937_64 seeded with S\n"
     "               (--seed, default 1): percentiles and the yield.\n"
     "\n"
-    "Output: a report for a person (default): the ranges, each result's nominal,\n"
+    "Output: the design report for a person (default): the corrections the pass\n"
+    "made, the design, the operating points at the ends of the V_in range, the bill\n"
+    "of materials with the ratings to buy, the part stresses and the parts to buy\n"
+    "judged over the ranges (as `quenlor-cli suggest`), each result's nominal,\n"
     "minimum and maximum with the point where it is reached, the checks that fail,\n"
-    "the sensitivity of I_led_real, f_sw and efficiency to each varied quantity, and\n"
-    "the Monte Carlo figures. --json: one JSON object with the same content;\n"
+    "the sensitivity, the Monte Carlo figures, the plots in words and the command\n"
+    "line that recomputes it. --json: one JSON object with the analysis's figures;\n"
     "--csv: one row per grid point. A run longer than a second shows its progress on\n"
     "standard error when that is a terminal.\n"
-    "  --report FILE.md  also writes the design report as Markdown: the design,\n"
-    "               the messages, the ranges, the plots against V_in in words,\n"
-    "               the worst case, the checks, the sensitivity, the part stresses\n"
-    "               and the parts to buy (as `quenlor-cli suggest`). The file is\n"
+    "  --report FILE.md  also writes the design report as Markdown. The file is\n"
     "               written whole or not at all; a failure is one line on standard\n"
     "               error and exit status 1.\n"
     "\n"
@@ -72,84 +77,7 @@ const char* const kAnalyseUsage =
 namespace {
 
 constexpr int kWriteError = 1;
-
-int Fail(const std::string& message) { return UsageError("analyse", message); }
-
-std::optional<double> Number(std::string_view text) {
-    const TParsedNumber parsed = ParseNumber(text, ".");
-    if (!parsed.ok) return std::nullopt;
-    return parsed.value;
-}
-
-template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
-std::set<std::string> AnalysisRangeOptions() {
-    return {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol",
-            "--vsense-tol", "--grid", "--dcr", "--current-accuracy"};
-}
-
-TAnalysisSettings ReadAnalysisSettings(const std::map<std::string, std::string>& values, std::string& error) {
-    TAnalysisSettings settings;
-    auto given = [&values](const char* name) -> const std::string* {
-        const auto found = values.find(name);
-        return found == values.end() ? nullptr : &found->second;
-    };
-    const std::pair<const char*, std::optional<TRange>*> ranges[] = {
-        {"--vin-range", &settings.vinRange}, {"--vled-range", &settings.vledRange}, {"--vf-range", &settings.vfRange}};
-    for (const auto& [name, range] : ranges) {
-        const std::string* text = given(name);
-        if (!text) continue;
-        const auto colon = text->find(':');
-        const auto low = colon == std::string::npos ? std::nullopt : Number(text->substr(0, colon));
-        const auto high = colon == std::string::npos ? std::nullopt : Number(text->substr(colon + 1));
-        if (!low || !high) {
-            error = std::string(name) + " '" + *text + "' is not A:B with two numbers";
-            return settings;
-        }
-        *range = TRange{*low, *high};
-    }
-    const std::pair<const char*, double*> numbers[] = {{"--rsense-tol", &settings.rsenseTolerance},
-                                                       {"--l-tol", &settings.inductanceTolerance},
-                                                       {"--vsense-tol", &settings.vsenseTolerance},
-                                                       {"--dcr", &settings.dcr},
-                                                       {"--current-accuracy", &settings.currentAccuracy}};
-    for (const auto& [name, target] : numbers) {
-        const std::string* text = given(name);
-        if (!text) continue;
-        const auto value = Number(*text);
-        if (!value) {
-            error = std::string(name) + " '" + *text + "' is not a number";
-            return settings;
-        }
-        *target = *value;
-    }
-    if (const std::string* text = given("--grid")) {
-        const auto n = WholeNumber<int>(*text);
-        if (!n) error = "--grid '" + *text + "' is not a whole number";
-        else settings.gridSize = *n;
-    }
-    if (const std::string* text = given("--samples")) {
-        const auto m = WholeNumber<std::uint64_t>(*text);
-        if (!m) error = "--samples '" + *text + "' is not a whole number of 0 or more";
-        else settings.samples = *m;
-    }
-    if (const std::string* text = given("--seed")) {
-        const auto s = WholeNumber<std::uint64_t>(*text);
-        if (!s) error = "--seed '" + *text + "' is not a whole number from 0 to 18446744073709551615";
-        else settings.seed = *s;
-    }
-    return settings;
-}
-
-namespace {
+constexpr std::string_view kReportOption = "--report";
 
 // Progress on standard error, once the run has taken a second, when that is a terminal.
 class TProgressLine {
@@ -177,87 +105,86 @@ private:
 // CSV rows of the grid points as they come, written out a megabyte at a time.
 class TCsvRows {
 public:
-    TCsvRows() : out_(AnalyseCsvHeader()) {}
+    explicit TCsvRows(std::ostream& stream) : stream_(stream), out_(AnalyseCsvHeader()) {}
     void Add(const TPoint& point, const TPointOutcome& outcome) {
         AppendAnalyseCsvRow(out_, point, outcome);
         if (out_.size() > (1 << 20)) Flush();
     }
     void Flush() {
-        std::cout << out_;
+        stream_ << out_;
         out_.clear();
     }
 
 private:
+    std::ostream& stream_;
     std::string out_;
 };
 
 // The design report of the run, for a person.
 TReport AnalyseReport(const TDesignSession& entered, std::shared_ptr<const TDesignAnalysis> run,
-                      const TDesignInput& input) {
+                      const TDesignInput& input, const TAnalysisSettings& settings) {
     TReportRequest request;
     request.design = SnapshotOf(entered.View(), entered.State().device);
     request.analysis = std::move(run);
     request.date = ReportDate();
     request.program = "quenlor-cli " + std::string(kQuenlorVersion);
+    // Printed with --json: run as written it gives the analysis to compare.
+    request.command = AnalyseCommandLine({input, settings}) + " --json";
     request.format = input.format;
     return DesignReport(request);
 }
 
 }  // namespace
 
-int RunAnalyse(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed =
-        ParseSubcommandArgs(args,
-                            {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol", "--vsense-tol",
-                             "--grid", "--samples", "--seed", "--dcr", "--current-accuracy", "--report"},
-                            {"--csv"});
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const TCliOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << kAnalyseUsage;
-        return 0;
-    }
-    const bool csv = parsed.flags.count("--csv") > 0;
-    if (csv && options.json) return Fail("--csv and --json exclude each other");
-    std::string error;
-    const TAnalysisSettings settings = ReadAnalysisSettings(parsed.values, error);
-    if (!error.empty()) return Fail(error);
+std::vector<TOptionSyntax> AnalyseOptions() {
+    std::vector<TOptionSyntax> options;
+    for (const TAnalysisOption& option : kAnalysisOptions) options.push_back(option.syntax);
+    // One file per run: a second one would silently not be written.
+    options.push_back({kReportOption, "a value", true});
+    return options;
+}
 
-    const TDesignSession entered = EnterDesign(options.design);
-    const TDesignState nominal = ComputedState(options.design, entered);
+int RunAnalyse(const TModeCall& call) {
+    TAnalysisSettings settings;
+    for (const TGivenOption& option : call.given.All())
+        if (const auto problem = ReadAnalysisOption(option, settings)) return call.UsageError(*problem);
+
+    const TDesignSession entered = EnterDesign(call.design);
+    const TDesignState nominal = ComputedState(call.design, entered);
     if (const auto problem = SettingsProblem(nominal, settings))
-        return Fail(SettingsProblemText(*problem, TNumberFormat{}));
+        return call.UsageError(SettingsProblemText(*problem, TNumberFormat{}));
 
-    const auto reportPath = parsed.values.find("--report");
-    const bool report = reportPath != parsed.values.end();
+    const std::string* reportPath = call.given.Last(kReportOption);
+    const bool csv = call.format == TOutputFormat::Csv;
+    const bool json = call.format == TOutputFormat::Json;
     // A person reads the design report; a program the JSON or the CSV.
-    const bool forPerson = !csv && !options.json;
+    const bool forPerson = !csv && !json;
+    std::ostream& out = call.io.out;
     TProgressLine progress;
     TAnalysisControl control;
     control.progress = [&progress](double share) { progress.Show(share); };
-    TCsvRows rows;
+    TCsvRows rows(out);
     TAnalysisExtras extras;
     if (csv) extras.visit = [&rows](const TPoint& point, const TPointOutcome& outcome) { rows.Add(point, outcome); };
 
     std::shared_ptr<const TDesignAnalysis> run;  // the analysis and all the report shows
     std::optional<TAnalysis> analysis;           // the worst case alone, for JSON
-    if (report || forPerson) {
-        run = std::make_shared<const TDesignAnalysis>(*AnalyseDesign(nominal, options.design, settings, control, extras));
-    } else if (options.json) {
+    if (reportPath || forPerson)
+        run = std::make_shared<const TDesignAnalysis>(*AnalyseDesign(nominal, call.design, settings, control, extras));
+    else if (json)
         analysis = Analyse(nominal, settings, control);
-    } else {
+    else
         ForEachGridPoint(nominal, settings, extras.visit);
-    }
     if (csv) rows.Flush();
-    if (options.json)
-        std::cout << AnalyseJson({entered, nominal, settings, run ? run->worstCase : *analysis});
-    const std::optional<TReport> document =
-        report || forPerson ? std::optional(AnalyseReport(entered, run, options.design)) : std::nullopt;
-    if (forPerson) std::cout << PlainTextOf(*document);
-    std::cout << std::flush;
-    if (!report) return 0;
-    if (std::string error; !WriteWholeFile(reportPath->second, MarkdownOf(*document), error)) {
-        std::cerr << "quenlor-cli analyse: " << error << "\n";
+    if (json) out << AnalyseJson({entered, nominal, settings, run ? run->worstCase : *analysis});
+    const std::optional<TReport> document = reportPath || forPerson
+                                                ? std::optional(AnalyseReport(entered, run, call.design, settings))
+                                                : std::nullopt;
+    if (forPerson) out << PlainTextOf(*document);
+    out << std::flush;
+    if (!reportPath) return 0;
+    if (std::string error; !call.io.writeFile(*reportPath, MarkdownOf(*document), error)) {
+        call.io.Error("quenlor-cli analyse: " + error);
         return kWriteError;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "cli/csv_writer.h"
 
-#include "cli/json_writer.h"
+#include "cli/shortest_number.h"
 #include "report/text_table.h"
 
 void TCsvRow::BeforeField() {

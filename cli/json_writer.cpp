@@ -1,16 +1,6 @@
 #include "cli/json_writer.h"
 
-#include <charconv>
 #include <cmath>
-
-void AppendNumberText(std::string& out, double value) {
-    if (std::isnan(value)) out += "nan";
-    else if (std::isinf(value)) out += value > 0 ? "inf" : "-inf";
-    else {
-        char buffer[32];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-    }
-}
 
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/shortest_number.h"
+
 class TJsonWriter {
 public:
     explicit TJsonWriter(std::string& out) : out_(out) {}
@@ -39,7 +41,5 @@ private:
     bool afterKey_ = false;
 };
 
-// The shortest text that reads back to the same double; inf, -inf, nan.
-void AppendNumberText(std::string& out, double value);
 // A JSON string literal, escaped.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cli/shortest_number.h"
+
 namespace {
 
 constexpr std::size_t kDesignCsvColumns =

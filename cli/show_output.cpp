@@ -41,3 +41,8 @@ std::string ShowText(const TDesignSession& session) {
     for (const std::string& line : view.Messages()) out += "  " + line + "\n";
     return out;
 }
+
+void ShowDesign(const TDesignSession& session, bool json, std::ostream& out) {
+    if (json) out << ShowJson(session) << '\n';
+    else out << ShowText(session);
+}

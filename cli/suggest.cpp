@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <ostream>
 
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
@@ -12,8 +12,7 @@
 #include "design/number_text.h"
 #include "cli/record_output.h"
 #include "design/result_texts.h"
-#include "cli/analyse.h"
-#include "cli/subcommand_args.h"
+#include "cli/analysis_options.h"
 #include "analysis/part_suggestions.h"
 #include "report/text_table.h"
 
@@ -23,6 +22,9 @@ const char* const kSuggestUsage =
     "                      [--decimal-separator C] [--thousands-separator C]\n"
     "                      [--device REV3201|DUZ3202|ZUZ3203|1|2|3]\n"
     "                      [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
+    "                      [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
+    "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
+    "                      [--dcr OHM] [--current-accuracy P]\n"
     "\n"
     "Enters the design of the design options as `quenlor-cli` does and proposes\n"
     "standard parts: the E24 and E96 sense resistors either side of R_sense_calc,\n"
@@ -36,15 +38,22 @@ const char* const kSuggestUsage =
     "besides the closing one or colours a field (an entry field not clInfoBk,\n"
     "L_calc not clYellow, f_rev3201 not clLime).\n"
     "\n"
+    "With any of the analysis options of `quenlor-cli analyse` (all but Monte\n"
+    "Carlo's), each candidate is also judged over the ranges: the design with the\n"
+    "candidate in place is analysed as `analyse` does, and the candidate is 'ok\n"
+    "over the ranges' when no grid point fails a design check (f_above_max,\n"
+    "f_above_test_limit, f_below_20k, f_below_15k, current_accuracy, not_finite);\n"
+    "the supply checks are the same for every part.\n"
+    "\n"
     "Output: a table for a person (default); --csv one row per candidate with the\n"
     "sweep's design columns; --json one JSON object with the targets, the design\n"
-    "and the candidates, each with its design as quenlor-cli --json prints it.\n"
+    "and the candidates, each with its design as quenlor-cli --json prints it, and\n"
+    "with analysis options its \"over_ranges\": {\"points\", \"operating_points\",\n"
+    "\"failing_points\", \"checks\": {the nine counts}} (CSV: over_ranges_* columns).\n"
     "Numbers in CSV and JSON always with \".\" and no grouping.\n"
     "Exit status: 0 on success, 2 on a usage error.\n";
 
 namespace {
-
-int Fail(const std::string& message) { return UsageError("suggest", message); }
 
 // A note as the outputs for programs have always written it: in the
 // window's identifiers ("Lin ends as 47.000", "f_rev3201 clFuchsia").
@@ -210,32 +219,36 @@ std::string JsonOutput(const TSuggestion& s, bool analysed) {
 
 }  // namespace
 
-int RunSuggest(const std::vector<std::string>& args) {
-    const std::set<std::string> rangeOptions = AnalysisRangeOptions();
-    const TSubcommandArgs parsed = ParseSubcommandArgs(args, rangeOptions, {"--csv"});
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const TCliOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << kSuggestUsage;
-        return 0;
-    }
-    const bool csv = parsed.flags.count("--csv") > 0;
-    if (csv && options.json) return Fail("--csv and --json exclude each other");
+std::vector<TOptionSyntax> SuggestOptions() {
+    // The analysis options but Monte Carlo's: parts are judged over the grid.
+    std::vector<TOptionSyntax> options;
+    for (const TAnalysisOption& option : kAnalysisOptions)
+        if (option.syntax.name != "--samples" && option.syntax.name != "--seed") options.push_back(option.syntax);
+    return options;
+}
 
+int RunSuggest(const TModeCall& call) {
     // With any analysis option, each candidate is also judged over the ranges.
     std::optional<TAnalysisSettings> settings;
-    if (!parsed.values.empty()) {
-        std::string error;
-        settings = ReadAnalysisSettings(parsed.values, error);
-        if (!error.empty()) return Fail(error);
-        const TDesignState nominal = ComputedState(options.design, EnterDesign(options.design));
-        if (const auto problem = SettingsProblem(nominal, *settings))
-            return Fail(SettingsProblemText(*problem, TNumberFormat{}));
+    for (const TGivenOption& option : call.given.All()) {
+        if (!AnalysisOptionByName(option.name)) continue;
+        if (!settings) settings.emplace();
+        if (const auto problem = ReadAnalysisOption(option, *settings)) return call.UsageError(*problem);
     }
-    const TSuggestion suggestion = Suggest(options.design, settings ? &*settings : nullptr);
+    if (settings) {
+        const TDesignState nominal = ComputedState(call.design, EnterDesign(call.design));
+        if (const auto problem = SettingsProblem(nominal, *settings))
+            return call.UsageError(SettingsProblemText(*problem, TNumberFormat{}));
+    }
+    const TSuggestion suggestion = Suggest(call.design, settings ? &*settings : nullptr);
     const bool analysed = settings.has_value();
-    if (options.json) std::cout << JsonOutput(suggestion, analysed);
-    else if (csv) std::cout << CsvOutput(suggestion, analysed);
-    else std::cout << TableOutput(suggestion, options.design.format, settings ? settings->currentAccuracy : 5);
+    std::ostream& out = call.io.out;
+    switch (call.format) {
+        case TOutputFormat::Json: out << JsonOutput(suggestion, analysed); break;
+        case TOutputFormat::Csv: out << CsvOutput(suggestion, analysed); break;
+        case TOutputFormat::Text:
+            out << TableOutput(suggestion, call.design.format, settings ? settings->currentAccuracy : 5);
+            break;
+    }
     return 0;
 }

@@ -2,10 +2,13 @@
 // quenlor-cli suggest: standard part values for the design and what the
 // program makes of each.
 
-#include <string>
 #include <vector>
+
+#include "cli/mode.h"
 
 extern const char* const kSuggestUsage;
 
-// args: the arguments after "suggest". Returns the exit status.
-int RunSuggest(const std::vector<std::string>& args);
+// The analysis options that judge each part over the ranges.
+std::vector<TOptionSyntax> SuggestOptions();
+
+int RunSuggest(const TModeCall& call);

@@ -1,12 +1,14 @@
 #include "cli/sweep.h"
 
-#include <iostream>
+#include <algorithm>
+#include <array>
 
 #include "analysis/decimal_range.h"
-#include "design/entry_rules.h"
-#include "cli/json_writer.h"
-#include "cli/subcommand_args.h"
+#include "cli/shortest_number.h"
 #include "cli/sweep_rows.h"
+#include "design/entry_rules.h"
+#include "design/number_text.h"
+#include "design/quoted_text.h"
 
 const char* const kSweepUsage =
     "Usage:\n"
@@ -39,50 +41,56 @@ const char* const kSweepUsage =
 
 namespace {
 
-std::string ShortestText(double value) {
-    std::string text;
-    AppendNumberText(text, value);
-    return text;
-}
+constexpr std::string_view kField = "--field";
+constexpr std::array<std::string_view, 3> kRangeOptions{"--from", "--to", "--step"};
 
-int Fail(const std::string& message) { return UsageError("sweep", message); }
+// Each value given, in order: the field's name, or a number for the range.
+std::optional<std::string> ValueProblem(const TGivenOption& option) {
+    if (option.name == kField) {
+        if (DesignOptionByName(option.value)) return std::nullopt;
+        return "unknown field " + QuotedText(option.value) + " (use vin, vled, vf, iled, rsense or l)";
+    }
+    if (std::find(kRangeOptions.begin(), kRangeOptions.end(), option.name) == kRangeOptions.end()) return std::nullopt;
+    if (ParseNumber(option.value, ".").ok) return std::nullopt;
+    return std::string(option.name) + " " + QuotedText(option.value) + " is not a number";
+}
 
 }  // namespace
 
-int RunSweep(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {"--field", "--from", "--to", "--step"}, {"--csv"});
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const TCliOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << kSweepUsage;
-        return 0;
-    }
-    if (options.json && parsed.flags.count("--csv")) return Fail("--csv and --json exclude each other");
-    for (const char* name : {"--field", "--from", "--to", "--step"})
-        if (!parsed.values.count(name)) return Fail(std::string("option ") + name + " is missing");
+std::vector<TOptionSyntax> SweepOptions() {
+    return {{kField, "a value"}, {kRangeOptions[0], "a value"}, {kRangeOptions[1], "a value"},
+            {kRangeOptions[2], "a value"}};
+}
 
-    const std::string& fieldName = parsed.values.at("--field");
-    const auto varied = DesignOptionByName(fieldName);
-    if (!varied) return Fail("unknown field '" + fieldName + "' (use vin, vled, vf, iled, rsense or l)");
-    const std::string optionName = "--" + std::string(kDesignOptions[*varied].option);
-    if (options.design.values[*varied]) return Fail(optionName + " cannot be given together with --field " + fieldName);
+int RunSweep(const TModeCall& call) {
+    const TGivenOptions& given = call.given;
+    for (std::string_view name : {kField, kRangeOptions[0], kRangeOptions[1], kRangeOptions[2]})
+        if (!given.Has(name)) return call.UsageError("option " + std::string(name) + " is missing");
+    for (const TGivenOption& option : given.All())
+        if (const auto problem = ValueProblem(option)) return call.UsageError(*problem);
+
+    const std::string& fieldName = *given.Last(kField);
+    const std::size_t varied = *DesignOptionByName(fieldName);
+    const std::string optionName = "--" + std::string(kDesignOptions[varied].option);
+    if (call.design.values[varied])
+        return call.UsageError(optionName + " cannot be given together with --field " + fieldName);
 
     TDecimalRange range;
     std::string error;
-    if (!range.Set(parsed.values.at("--from"), parsed.values.at("--to"), parsed.values.at("--step"), error))
-        return Fail(error);
+    if (!range.Set(*given.Last("--from"), *given.Last("--to"), *given.Last("--step"), error))
+        return call.UsageError(error);
 
     // Every text is checked before anything is printed.
-    const TEntryField field = kDesignOptions[*varied].field;
+    const TEntryField field = kDesignOptions[varied].field;
     const std::size_t maxLength = EntryFieldInfo(field).maxLength;
-    const TSweepValues values = MakeSweepValues(range, options.design.format.decimalSeparator, maxLength);
+    const TSweepValues values = MakeSweepValues(range, call.design.format.decimalSeparator, maxLength);
     if (values.firstTooLong < values.values.size()) {
         const TSweepValue& v = values.values[values.firstTooLong];
-        return Fail("the value " + ShortestText(v.value) + " needs more than the " + std::to_string(maxLength) +
-                    " characters that " + std::string(EntryFieldName(field)) + " takes (shortest text '" + v.text +
-                    "')");
+        return call.UsageError("the value " + ShortestNumberText(v.value) + " needs more than the " +
+                               std::to_string(maxLength) + " characters that " + std::string(EntryFieldName(field)) +
+                               " takes (shortest text '" + v.text + "')");
     }
 
-    WriteSweepRows(options, *varied, values.values, std::cout);
+    WriteSweepRows(call.design, call.format == TOutputFormat::Json, varied, values.values, call.io.out);
     return 0;
 }

@@ -20,8 +20,8 @@ std::size_t ThreadCount(std::size_t rows) {
 
 class TSweepWorker {
 public:
-    TSweepWorker(const TCliOptions& options, std::size_t variedIndex)
-        : json_(options.json), variants_(options.design, variedIndex) {}
+    TSweepWorker(const TDesignInput& design, bool json, std::size_t variedIndex)
+        : json_(json), variants_(design, variedIndex) {}
 
     void Write(const TSweepValue* begin, const TSweepValue* end, std::string& out) {
         out.clear();
@@ -51,9 +51,9 @@ private:
 
 }  // namespace
 
-void WriteSweepRows(const TCliOptions& options, std::size_t variedIndex, const std::vector<TSweepValue>& values,
-                    std::ostream& out) {
-    if (!options.json) {
+void WriteSweepRows(const TDesignInput& design, bool json, std::size_t variedIndex,
+                    const std::vector<TSweepValue>& values, std::ostream& out) {
+    if (!json) {
         std::string header;
         TCsvRow row(header);
         row.Text("value").Text("text").Text("committed");
@@ -65,11 +65,11 @@ void WriteSweepRows(const TCliOptions& options, std::size_t variedIndex, const s
 
     std::vector<TSweepWorker> workers;
     workers.reserve(threads);
-    for (std::size_t w = 0; w < threads; ++w) workers.emplace_back(options, variedIndex);
+    for (std::size_t w = 0; w < threads; ++w) workers.emplace_back(design, json, variedIndex);
     std::vector<std::string> parts(threads);
 
     const std::size_t block = kRowsPerBlock * threads;
-    for (std::size_t start = 0; start < values.size(); start += block) {
+    for (std::size_t start = 0; start < values.size() && out; start += block) {
         const std::size_t end = std::min(values.size(), start + block);
         auto part = [&](std::size_t w) {
             const std::size_t from = start + (end - start) * w / threads;

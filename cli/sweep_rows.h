@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "analysis/design_input.h"
 #include "analysis/sweep_values.h"
 
-// Writes the header (CSV) and one row per value. Large sweeps are shared
-// out over the processor's cores; the rows come out in order.
-void WriteSweepRows(const TCliOptions& options, std::size_t variedIndex, const std::vector<TSweepValue>& values,
-                    std::ostream& out);
+// Writes the header (CSV) and one row per value, or JSON lines. Large
+// sweeps are shared out over the processor's cores; the rows come out in
+// order. Stops early once out has failed.
+void WriteSweepRows(const TDesignInput& design, bool json, std::size_t variedIndex,
+                    const std::vector<TSweepValue>& values, std::ostream& out);

@@ -12,6 +12,8 @@
 struct TNumberFormat {
     std::string decimalSeparator = ".";   // one character, UTF-8
     std::string thousandsSeparator = ",";  // one character, UTF-8
+
+    bool operator==(const TNumberFormat&) const = default;
 };
 
 struct TParsedNumber {

@@ -1,6 +1,7 @@
 #include "design/session_script.h"
 
 #include "design/design_state.h"
+#include "design/quoted_text.h"
 #include "design/utf8.h"
 
 namespace {
@@ -30,8 +31,6 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 }  // namespace
 
 std::optional<std::int32_t> DeviceByName(std::string_view name) {
@@ -58,7 +57,7 @@ TScriptLine ParseScriptLine(std::string_view line) {
     if (word == "device") {
         if (!hasRest || rest.empty()) return TScriptError{"'device' needs a device (1, 2, 3 or its name)"};
         const auto device = DeviceByName(rest);
-        if (!device) return TScriptError{"unknown device " + Quoted(rest)};
+        if (!device) return TScriptError{"unknown device " + QuotedText(rest)};
         TScriptCommand command{TScriptVerb::Device};
         command.device = *device;
         return command;
@@ -70,13 +69,13 @@ TScriptLine ParseScriptLine(std::string_view line) {
     else if (word == "edit") verb = TScriptVerb::Edit;
     else if (word == "leave") verb = TScriptVerb::Leave;
     else if (word == "enter") verb = TScriptVerb::Enter;
-    else return TScriptError{"unknown command " + Quoted(word)};
+    else return TScriptError{"unknown command " + QuotedText(word)};
 
     if (!hasRest || rest.empty()) return TScriptError{"'" + std::string(word) + "' needs a field"};
     const auto fieldEnd = rest.find(' ');
     const std::string_view fieldName = rest.substr(0, fieldEnd);
     const auto field = EntryFieldByName(fieldName);
-    if (!field) return TScriptError{"unknown field " + Quoted(fieldName)};
+    if (!field) return TScriptError{"unknown field " + QuotedText(fieldName)};
 
     TScriptCommand command{verb};
     command.field = *field;

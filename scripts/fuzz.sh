@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzing of the number parser, the number formatter and whole sessions,
-# with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Fuzzing of the number parser, the number formatter, whole sessions and
+# the command line of quenlor-cli, with libFuzzer under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 #
 #   scripts/fuzz.sh smoke            replays the regressions and seed corpora,
 #                                    then fuzzes each target briefly with a
@@ -21,7 +22,7 @@ case "$mode" in
     *) echo "usage: $0 smoke | long [SECONDS]" >&2; exit 2 ;;
 esac
 
-targets=(parse_number format_number session)
+targets=(parse_number format_number session command_line)
 build=build-fuzz
 fuzz=tests/fuzz
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
@@ -84,8 +85,8 @@ status=0
 if [ "$mode" = smoke ]; then
     # Fixed seeds; the run count keeps fast machines on the same inputs and
     # the time cap keeps slow ones near a minute in all.
-    declare -A runs=([parse_number]=1500000 [format_number]=800000 [session]=40000)
-    declare -A secs=([parse_number]=15 [format_number]=15 [session]=25)
+    declare -A runs=([parse_number]=1500000 [format_number]=800000 [session]=40000 [command_line]=50000)
+    declare -A secs=([parse_number]=12 [format_number]=12 [session]=22 [command_line]=12)
     for t in "${targets[@]}"; do
         replay "$t" || { status=1; continue; }
         work=$(mktemp -d)

@@ -10,7 +10,8 @@ trap 'rm -rf "$tmp"' EXIT
 expect_usage_error() {  # NAME STDIN-TEXT ARGS...
     local name=$1 input=$2
     shift 2
-    printf '%b' "$input" | "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
+    # The time limit only guards against a run that never ends.
+    printf '%b' "$input" | timeout 60 "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
     local status=$?
     local lines
     lines=$(wc -l <"$tmp/err")
@@ -36,6 +37,18 @@ expect_usage_error unknown-option '' --frequency 5
 expect_usage_error missing-value '' --vled
 expect_usage_error two-char-separator '' --decimal-separator ab
 expect_usage_error script-and-design '' --script - --vin 5
+
+# A script line may have 64 KiB (here a comment, skipped); one byte more is
+# refused, and a file without line breaks ends there instead of filling memory.
+long_line() {  # BYTES: a comment line of that many bytes
+    printf '#'; head -c $(($1 - 1)) /dev/zero | tr '\0' x; echo
+}
+if ! long_line 65536 | "$cli" --script - >/dev/null 2>"$tmp/err"; then
+    echo "FAIL script-line-64KiB: $(cat "$tmp/err")"; failures=$((failures + 1))
+fi
+long_line 65537 >"$tmp/long"
+expect_usage_error script-line-too-long '' --script "$tmp/long"
+expect_usage_error script-dev-zero '' --script /dev/zero
 
 # The line number is named and earlier shows have been printed.
 printf 'show\n\n# comment\nbogus\n' | "$cli" --json --script - >"$tmp/out" 2>"$tmp/err"

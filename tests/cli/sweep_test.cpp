@@ -49,7 +49,7 @@ const TSweepCase kSweeps[] = {
     {"LedVoltageWithLaterOptions", "vled", "-2", "45", "2.5",
      {"--device", "DUZ3202", "--iled", "0.5", "--vin", "30", "--l", "10"}, 19},
     {"SenseResistor", "rsense", "0", "0.5", "0.025", {"--iled", "0.9", "--vf", "0"}, 21},
-    {"CurrentDecimalComma", "iled", "0", "1.3", "0.1", {"--decimal-separator", ",", "--vin", "15"}, 14},
+    {"CurrentDecimalComma", "iled", "0", "1.3", "0.1", {"--decimal-separator", ",", "--thousands-separator", ".", "--vin", "15"}, 14},
     {"DiodeDownwards", "vf", "2.5", "-0.5", "-0.25", {"--rsense", "0.3"}, 13},
     // Above 37 V every value ends as 37 V after the first pass, before --l and --vf.
     {"SupplyClampedBeforeLaterOptions", "vin", "34", "45", "0.5", {"--device", "2", "--l", "22", "--vf", "0.4"}, 23},
@@ -89,6 +89,7 @@ std::vector<std::string> ExpectedDesignCells(const TSweepCase& c, const std::str
     TNumberFormat format;
     for (std::size_t i = 0; i + 1 < args.size(); i += 2)
         if (args[i] == "--decimal-separator") format.decimalSeparator = args[i + 1];
+        else if (args[i] == "--thousands-separator") format.thousandsSeparator = args[i + 1];
     TDesignSession session(format);
     const std::vector<std::pair<std::string, TEntryField>> order{
         {"--vled", TEntryField::u_led}, {"--iled", TEntryField::i_led}, {"--rsense", TEntryField::r_sense},
@@ -175,7 +176,8 @@ TEST(SweepValues, ComeExactlyFromTheDecimalRangeAndTheExitRule) {
         {{"--field", "Lin", "--from", "1e3", "--to", "2E3", "--step", "500"},
          {{"1000", "1000", "1000"}, {"1500", "1500", "1500"}, {"2000", "2000", "2000"}}},
         // Texts with the decimal separator of the window; numbers with ".".
-        {{"--field", "u_in", "--from", "6", "--to", "7", "--step", "0.5", "--decimal-separator", ","},
+        {{"--field", "u_in", "--from", "6", "--to", "7", "--step", "0.5", "--decimal-separator", ",",
+          "--thousands-separator", "."},
          {{"6", "6", "6"}, {"6.5", "6,5", "6.5"}, {"7", "7", "7"}}},
         // 0.0005 needs six characters as 0.0005; i_led takes five. The exit
         // rule raises it to 0.001; u_led limits to V_in_max, u_f replaces above 2.

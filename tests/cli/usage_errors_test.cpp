@@ -1,6 +1,9 @@
-// Bad command lines of the subcommands: one clear line, exit status 2, no output.
+// Bad command lines: one clear line with no control character in it, exit
+// status 2, no output.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/cli/cli_runner.h"
 
@@ -66,6 +69,33 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
         {{"analyse", "--csv", "--json"}, "--csv and --json exclude each other"},
         {{"analyse", "--vin-rnage", "9:16"}, "unknown option '--vin-rnage'"},
         {{"analyse", "--grid"}, "option --grid needs a value"},
+        // Separators: none the number syntax reads, no control character or
+        // other whitespace, and two different ones.
+        {{"--decimal-separator", "5"}, "option --decimal-separator cannot be '5', a digit"},
+        {{"--thousands-separator", "+"}, "cannot be '+', a sign"},
+        {{"suggest", "--decimal-separator", "\u2212"}, "cannot be '\u2212', a sign"},
+        {{"--decimal-separator", "e"}, "cannot be 'e', the letter of an exponent"},
+        {{"sweep", "--thousands-separator", "E"}, "cannot be 'E', the letter of an exponent"},
+        {{"--thousands-separator", "\t"}, "cannot be '\\t', a control character"},
+        {{"--thousands-separator", "\u2003"}, "whitespace other than the space and the no-break spaces"},
+        {{"--decimal-separator", ","}, "the decimal and the thousands separator are both ','"},
+        {{"analyse", "--thousands-separator", "."}, "the decimal and the thousands separator are both '.'"},
+        // A repeated option: the last wins, but every value is checked.
+        {{"analyse", "--vin-range", "bad", "--vin-range", "9:16"}, "--vin-range 'bad' is not A:B with two numbers"},
+        {{"analyse", "--samples", "20000000", "--samples", "5"}, "at most 10,000,000 Monte Carlo samples"},
+        {Sweep({"--field", "bad", "--field", "vin"}), "unknown field 'bad'"},
+        {Sweep({"--field", "vin", "--from", "x"}), "--from 'x' is not a number"},
+        {{"--device", "4", "--device", "1"}, "unknown device '4'"},
+        {{"analyse", "--report", "a.md", "--report", "b.md"}, "--report given twice"},
+        // Flags take no value, and options of the main mode are its own.
+        {{"--json=anything"}, "option --json takes no value"},
+        {{"analyse", "--json=1"}, "option --json takes no value"},
+        {{"--help=yes"}, "option --help takes no value"},
+        {{"sweep", "--version"}, "--version does not go with this subcommand"},
+        // One line, whatever the value holds; a long value is cut.
+        {{"--vin", "1\n2\x1b[2J"}, "the value '1\\n2\\x1b[2J' of --vin is longer"},
+        {{"--device", "\r\x7f\u0085\xff"}, "unknown device '\\r\\x7f\\u0085\\xff'"},
+        {{"--" + std::string(100, 'x')}, "unknown option '--" + std::string(58, 'x') + "\u2026' (see --help)"},
     };
     for (const TUsageCase& c : cases) {
         const TCliRun run = RunCli(c.args);
@@ -73,6 +103,10 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
         EXPECT_EQ(run.status, 2) << what;
         EXPECT_EQ(run.out, "") << what;
         EXPECT_EQ(Lines(run.err).size(), 1u) << what << ": " << run.err;
+        const bool controls = std::any_of(run.err.begin(), run.err.end() - 1, [](unsigned char c) {
+            return c < 0x20 || c == 0x7f;
+        });
+        EXPECT_FALSE(controls) << what << ": " << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << what << ": " << run.err;
     }
 }

@@ -82,6 +82,9 @@ TEST(ScriptLine, ParsesOrNamesTheFault) {
         {" show", "unknown command ''"},
         {"Show", "unknown command 'Show'"},
         {"paste u_in \xff", "the line is not valid UTF-8"},
+        // A quoted text is cut after 60 characters.
+        {"device \u00b5123456789012345678901234567890123456789012345678901234567890",
+         "unknown device '\u00b512345678901234567890123456789012345678901234567890123456789\u2026'"},
     };
     for (const LineCase& c : cases) {
         const TScriptLine parsed = ParseScriptLine(c.line);

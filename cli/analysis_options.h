@@ -1,0 +1,66 @@
+#pragma once
+// The options of `quenlor-cli analyse` that set the design analysis: the
+// ranges, tolerances, grid, Monte Carlo run, DCR and current accuracy. One
+// table says what each sets and how its value is read and checked; it
+// reads them into TAnalysisSettings and writes them back, so that a design
+// and its settings become the exact command line that recomputes them.
+// No printing and no main(): the window reads the same options.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "analysis/analysis_settings.h"
+#include "analysis/design_input.h"
+#include "cli/command_line.h"
+
+struct TAnalysisOption {
+    TOptionSyntax syntax;
+    // The setting it sets, and so how its value is read: "A:B" with two
+    // numbers, a number, or a whole number.
+    std::variant<std::optional<TRange> TAnalysisSettings::*, double TAnalysisSettings::*, int TAnalysisSettings::*,
+                 std::uint64_t TAnalysisSettings::*>
+        setting;
+    // What a whole number may be, for the message on a value that is none.
+    std::string_view wholeNumbers = {};
+};
+
+// In the order of the usage: --vin-range, --vled-range, --vf-range,
+// --rsense-tol, --l-tol, --vsense-tol, --grid, --samples, --seed, --dcr,
+// --current-accuracy.
+extern const std::array<TAnalysisOption, 11> kAnalysisOptions;
+
+const TAnalysisOption* AnalysisOptionByName(std::string_view name);
+
+// Reads one analysis option into settings. Its value must read as the
+// setting's kind and be one the analysis takes on its own (a range
+// upwards from 0 V, a tolerance from 0 to below 100 %, ...); whether the
+// settings together fit (the grid's point count) is SettingsProblem's.
+// Returns the problem for a person otherwise.
+std::optional<std::string> ReadAnalysisOption(const TGivenOption& option, TAnalysisSettings& settings);
+
+// A design and the settings of its analysis.
+struct TAnalyseRequest {
+    TDesignInput design;
+    TAnalysisSettings settings;
+
+    bool operator==(const TAnalyseRequest&) const = default;
+};
+
+// Reads arguments that are design and analysis options only (those after
+// `quenlor-cli analyse`), each value checked as it comes; the last of a
+// repeated option wins. Returns the first problem otherwise.
+std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request);
+
+// The arguments that ReadAnalyseArguments reads back to this request: the
+// design's (see DesignArguments), then every analysis setting, defaults
+// too, so the command stays right when a default changes. A range is
+// written when it is set. The settings' numbers must be finite.
+std::vector<std::string> AnalyseArguments(const TAnalyseRequest& request);
+
+// "quenlor-cli analyse ..." with those arguments, quoted for a POSIX shell.
+std::string AnalyseCommandLine(const TAnalyseRequest& request);
