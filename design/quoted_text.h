@@ -1,7 +1,8 @@
 #pragma once
 // A text the user gave, quoted in a message for a person: in single
-// quotes, and cut after 60 characters with "…" so that a stray megabyte
-// never floods the message.
+// quotes, cut after 60 characters with "…" so that a stray megabyte never
+// floods the message, and its control characters escaped (\n, \x1b) so
+// that it never breaks the message's line.
 
 #include <cstddef>
 #include <string>

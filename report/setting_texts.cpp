@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "design/quoted_text.h"
+
 #include "report/analysis_text.h"
 #include "report/number_texts.h"
 
@@ -23,7 +25,7 @@ constexpr std::array<TSettingFieldInfo, kSettingFieldCount> kFields{{
 }};
 
 std::string Quoted(TSettingField field, const std::string& text) {
-    return std::string(SettingFieldInfo(field).name) + " '" + text + "'";
+    return std::string(SettingFieldInfo(field).name) + " " + QuotedText(text);
 }
 
 }  // namespace

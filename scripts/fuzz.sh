@@ -22,7 +22,7 @@ case "$mode" in
     *) echo "usage: $0 smoke | long [SECONDS]" >&2; exit 2 ;;
 esac
 
-targets=(parse_number format_number session command_line)
+targets=(parse_number format_number session command_line analysis_texts)
 build=build-fuzz
 fuzz=tests/fuzz
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
@@ -85,8 +85,8 @@ status=0
 if [ "$mode" = smoke ]; then
     # Fixed seeds; the run count keeps fast machines on the same inputs and
     # the time cap keeps slow ones near a minute in all.
-    declare -A runs=([parse_number]=1500000 [format_number]=800000 [session]=40000 [command_line]=50000)
-    declare -A secs=([parse_number]=12 [format_number]=12 [session]=22 [command_line]=12)
+    declare -A runs=([parse_number]=1500000 [format_number]=800000 [session]=40000 [command_line]=50000 [analysis_texts]=200000)
+    declare -A secs=([parse_number]=10 [format_number]=10 [session]=20 [command_line]=10 [analysis_texts]=8)
     for t in "${targets[@]}"; do
         replay "$t" || { status=1; continue; }
         work=$(mktemp -d)
