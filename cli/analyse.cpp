@@ -9,8 +9,8 @@
 #include "cli/analyse_output.h"
 #include "analysis/design_input.h"
 #include "report/design_report.h"
-#include "cli/whole_file.h"
 #include "cli/subcommand_args.h"
+#include "files/replace_file.h"
 #include "analysis/worst_case.h"
 
 const char* const kAnalyseUsage =
@@ -221,7 +221,7 @@ int RunAnalyse(const std::vector<std::string>& args) {
     if (!report) return 0;
     const TDesignSnapshot design = SnapshotOf(entered.View(), entered.State().device);
     const std::string markdown = MarkdownOf(DesignReport(design, &*run, options.design.format));
-    if (std::string error; !WriteWholeFile(reportPath->second, markdown, error)) {
+    if (std::string error; !ReplaceFile(reportPath->second, markdown, error)) {
         std::cerr << "quenlor-cli analyse: " << error << "\n";
         return kWriteError;
     }

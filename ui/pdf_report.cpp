@@ -5,10 +5,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <algorithm>
 #include <memory>
 
+#include "files/replace_file.h"
 #include "ui/analysis_charts.h"
 #include "ui/form1.h"
 
@@ -176,13 +178,11 @@ void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form, const TDes
 
 bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, const TDesignAnalysis* run,
                     QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    // Drawn in memory, then written as the command line writes its files.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
@@ -190,7 +190,6 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, co
         writer.setCreator(QStringLiteral("RIV320o Quenlor"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             error = QStringLiteral("the PDF writer could not start");
             return false;
         }
@@ -199,8 +198,10 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, co
         DrawReport(flow, report, form, run);
         painter.end();
     }
-    if (!file.commit()) {
-        error = file.errorString();
+    const QByteArray& bytes = pdf.data();
+    std::string reason;
+    if (!ReplaceFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()), reason)) {
+        error = QString::fromLocal8Bit(reason);
         return false;
     }
     return true;

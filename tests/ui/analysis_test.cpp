@@ -25,6 +25,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "files/replace_file.h"
 #include "ui/analysis_defaults.h"
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
@@ -394,7 +395,7 @@ private slots:
         }
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        QString message;
+        QString message, chosen;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectFile(target);
             WhenModal<QMessageBox>([&](QMessageBox* box) {
@@ -402,11 +403,14 @@ private slots:
                 box->accept();
             });
             static_cast<QDialog*>(dialog)->accept();
+            chosen = dialog->selectedFiles().value(0);
         });
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
         Key(Qt::Key_F9, Qt::ControlModifier);
-        QVERIFY2(message.startsWith(QStringLiteral("The report could not be saved as ")), qPrintable(message));
-        QVERIFY(message.endsWith(QStringLiteral("No file was written.")));
+        // The line of the file writer that the command line prints too.
+        std::string reason;
+        QVERIFY(!ReplaceFile(QFile::encodeName(chosen).toStdString(), "x", reason));
+        QCOMPARE(message, QStringLiteral("The report could not be saved: %1.").arg(QString::fromLocal8Bit(reason)));
         QVERIFY(!QFile::exists(target));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
