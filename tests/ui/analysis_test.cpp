@@ -344,6 +344,30 @@ private slots:
         QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
     }
 
+    // A settings field left with refused settings by a press on a Use button
+    // replaces the buttons from inside that press, and one left by the
+    // main window's closing finishes into a window being destroyed: neither
+    // touches what is gone (the sanitizer build sees it).
+    void settingsFinishedByAPressOrTheClose() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAbstractButton* use = nullptr;
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            if (button->text().startsWith(QStringLiteral("Use ")) && !use) use = button;
+        QVERIFY(use);
+        auto* grid = window->findChild<QLineEdit*>(QStringLiteral("setting grid"));
+        QTest::mouseClick(grid, Qt::LeftButton);
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        QTest::mouseClick(use, Qt::LeftButton);
+        QVERIFY(window->Status()->text().startsWith(QStringLiteral("The analysis cannot run")));
+
+        QTest::mouseClick(grid, Qt::LeftButton);
+        QTest::keyClicks(grid, QStringLiteral("0"));
+        CloseWindow();
+    }
+
     // The plots carry names and their content in words.
     void plotsAreDescribed() {
         QVERIFY(OpenAnalysisAndWait());
