@@ -13,12 +13,6 @@ TRange ToleranceRange(double nominal, double percent) {
 
 TRange Fixed(double value) { return {value, value}; }
 
-std::string Percent(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 }  // namespace
 
@@ -50,28 +44,26 @@ std::optional<std::uint64_t> GridPointCount(const std::array<TRange, kQuantityCo
     return count;
 }
 
-std::optional<std::string> SettingsProblem(const TDesignState& nominal, const TAnalysisSettings& settings) {
-    const std::pair<const std::optional<TRange>&, const char*> voltageRanges[] = {
-        {settings.vinRange, "V_in"}, {settings.vledRange, "V_led"}, {settings.vfRange, "V_f"}};
-    for (const auto& [range, name] : voltageRanges) {
+std::optional<TSettingsProblem> SettingsProblem(const TDesignState& nominal, const TAnalysisSettings& settings) {
+    using TKind = TSettingsProblem::TKind;
+    const std::pair<const std::optional<TRange>&, TQuantity> voltageRanges[] = {
+        {settings.vinRange, TQuantity::V_in}, {settings.vledRange, TQuantity::V_led}, {settings.vfRange, TQuantity::V_f}};
+    for (const auto& [range, quantity] : voltageRanges) {
         if (!range) continue;
-        if (!(range->low >= 0) || !std::isfinite(range->high))
-            return std::string("the ") + name + " range must lie at or above 0 V";
-        if (range->low > range->high) return std::string("the ") + name + " range ends below its start";
+        if (!(range->low >= 0) || !std::isfinite(range->high)) return TSettingsProblem{TKind::RangeBelowZero, quantity};
+        if (range->low > range->high) return TSettingsProblem{TKind::RangeReversed, quantity};
     }
-    const std::pair<double, const char*> tolerances[] = {{settings.rsenseTolerance, "R_sense"},
-                                                         {settings.inductanceTolerance, "L"},
-                                                         {settings.vsenseTolerance, "V_sense"}};
-    for (const auto& [percent, name] : tolerances)
-        if (!(percent >= 0 && percent < 100))
-            return std::string("the ") + name + " tolerance must be at least 0 % and below 100 %, not " +
-                   Percent(percent) + " %";
-    if (settings.gridSize < 2) return "the grid needs at least 2 values per quantity";
+    const std::pair<double, TQuantity> tolerances[] = {{settings.rsenseTolerance, TQuantity::R_sense},
+                                                       {settings.inductanceTolerance, TQuantity::L},
+                                                       {settings.vsenseTolerance, TQuantity::V_sense_high}};
+    for (const auto& [percent, quantity] : tolerances)
+        if (!(percent >= 0 && percent < 100)) return TSettingsProblem{TKind::ToleranceOutOfRange, quantity, percent};
+    if (settings.gridSize < 2) return TSettingsProblem{TKind::GridTooSmall};
     if (!GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize))
-        return "the grid would have more than 10,000,000 points";
-    if (settings.samples > kMaxSamples) return "at most 10,000,000 Monte Carlo samples";
-    if (!(settings.dcr >= 0) || !std::isfinite(settings.dcr)) return "the DCR must be a resistance of 0 Ohm or more";
+        return TSettingsProblem{TKind::TooManyPoints};
+    if (settings.samples > kMaxSamples) return TSettingsProblem{TKind::TooManySamples};
+    if (!(settings.dcr >= 0) || !std::isfinite(settings.dcr)) return TSettingsProblem{TKind::DcrInvalid};
     if (!(settings.currentAccuracy >= 0) || !std::isfinite(settings.currentAccuracy))
-        return "the current accuracy must be 0 % or more";
+        return TSettingsProblem{TKind::AccuracyInvalid};
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "design/design_state.h"
 #include "analysis/quantities.h"
@@ -47,5 +46,21 @@ TPoint NominalPoint(const TDesignState& nominal);
 // number of varied quantities; nullopt above kMaxGridPoints.
 std::optional<std::uint64_t> GridPointCount(const std::array<TRange, kQuantityCount>& ranges, int gridSize);
 
-// A sentence naming the first setting the analysis cannot take, or nullopt.
-std::optional<std::string> SettingsProblem(const TDesignState& nominal, const TAnalysisSettings& settings);
+// The first setting the analysis cannot take.
+struct TSettingsProblem {
+    enum class TKind {
+        RangeBelowZero,       // quantity's range does not lie at or above 0 V
+        RangeReversed,        // quantity's range ends below its start
+        ToleranceOutOfRange,  // quantity's tolerance (V_sense_high: the thresholds') is not in [0, 100)
+        GridTooSmall,         // fewer than 2 values per quantity
+        TooManyPoints,        // more than kMaxGridPoints
+        TooManySamples,       // more than kMaxSamples
+        DcrInvalid,           // not a resistance of 0 ohm or more
+        AccuracyInvalid,      // not 0 % or more
+    };
+    TKind kind;
+    TQuantity quantity = TQuantity::V_in;
+    double value = 0;  // the tolerance that is out of range
+};
+
+std::optional<TSettingsProblem> SettingsProblem(const TDesignState& nominal, const TAnalysisSettings& settings);

@@ -61,3 +61,8 @@ std::optional<TENeighbours> ESeriesNeighbours(TESeries series, double target) {
     if (!below || !above) return std::nullopt;  // beyond the range of doubles
     return TENeighbours{*below, *above};
 }
+
+bool InESeries(TESeries series, double value) {
+    const std::optional<TENeighbours> n = ESeriesNeighbours(series, value);
+    return n && n->below == value;
+}

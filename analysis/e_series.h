@@ -21,3 +21,6 @@ struct TENeighbours {
     double above;
 };
 std::optional<TENeighbours> ESeriesNeighbours(TESeries series, double target);
+
+// Whether value is one of the series' values (as the double nearest it).
+bool InESeries(TESeries series, double value);

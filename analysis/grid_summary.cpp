@@ -35,6 +35,8 @@ void TGridSummary::Merge(const TGridSummary& later) {
             maxIndex[r] = later.maxIndex[r];
         }
     }
+    operating += later.operating;
+    failingDesignChecks += later.failingDesignChecks;
     for (int c = 0; c < kCheckCount; ++c) {
         if (failures[c] == 0) firstFailure[c] = later.firstFailure[c];
         failures[c] += later.failures[c];

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -40,22 +41,44 @@ private:
 // The p-th percentile's rank among n values, 1-based, in exact integers.
 std::size_t NearestRank(int p, std::size_t n) { return std::max<std::size_t>(1, (p * n + 99) / 100); }
 
+// Values between two looks at the stop flag: a pass over ten million
+// samples takes tens of milliseconds, a block of this many a millisecond.
+constexpr std::size_t kBlock = 1 << 20;
+
+// Calls f(v) for every value of [begin, end) in blocks; false once stop() says so.
+template <class F>
+bool EachValue(double* begin, double* end, const std::function<bool()>& stop, F&& f) {
+    for (double* block = begin; block < end;) {
+        if (stop()) return false;
+        double* const blockEnd = end - block > static_cast<std::ptrdiff_t>(kBlock) ? block + kBlock : end;
+        for (double* v = block; v != blockEnd; ++v) f(*v);
+        block = blockEnd;
+    }
+    return !stop();
+}
+
 // The values at three ranks (0-based, ascending) among the finite values
 // in [begin, end). A histogram over the values' span
 // finds the few values that can hold each rank, and only those are
 // ordered: a full selection costs several mispredicted passes over a
 // million values, the histogram one cheap pass (bench/analysis). The
 // bucket of a value is a monotone function of it, so the buckets keep the
-// values' order.
-std::array<double, 3> ValuesAtRanks(double* begin, double* end, const std::array<std::size_t, 3>& ranks) {
-    const auto [low, high] = std::minmax_element(begin, end);
-    const double min = *low, span = *high - *low;
+// values' order. nullopt when stopped.
+std::optional<std::array<double, 3>> ValuesAtRanks(double* begin, double* end, const std::array<std::size_t, 3>& ranks,
+                                                   const std::function<bool()>& stop) {
+    double min = *begin, max = *begin;
+    if (!EachValue(begin, end, stop, [&](double v) {
+            min = std::min(min, v);
+            max = std::max(max, v);
+        }))
+        return std::nullopt;
+    const double span = max - min;
     constexpr std::size_t kBuckets = 4096;
     // Multiplying by a positive constant keeps the order, as dividing would.
     const double scale = span > 0 && std::isfinite(span) ? kBuckets / span : 0;
     auto bucketOf = [&](double v) { return std::min(kBuckets - 1, static_cast<std::size_t>((v - min) * scale)); };
     std::vector<std::size_t> count(kBuckets, 0);
-    for (const double* v = begin; v != end; ++v) ++count[bucketOf(*v)];
+    if (!EachValue(begin, end, stop, [&](double v) { ++count[bucketOf(v)]; })) return std::nullopt;
 
     // The bucket of each rank and the rank's place within it.
     std::array<std::size_t, 3> bucket{}, place{};
@@ -66,11 +89,12 @@ std::array<double, 3> ValuesAtRanks(double* begin, double* end, const std::array
     }
     // One pass gathers the members of the (at most three) buckets.
     std::array<std::vector<double>, 3> members;
-    for (const double* v = begin; v != end; ++v) {
-        const std::size_t b = bucketOf(*v);
-        for (std::size_t k = 0; k < ranks.size(); ++k)
-            if (b == bucket[k] && (k == 0 || bucket[k] != bucket[k - 1])) members[k].push_back(*v);
-    }
+    if (!EachValue(begin, end, stop, [&](double v) {
+            const std::size_t b = bucketOf(v);
+            for (std::size_t k = 0; k < ranks.size(); ++k)
+                if (b == bucket[k] && (k == 0 || bucket[k] != bucket[k - 1])) members[k].push_back(v);
+        }))
+        return std::nullopt;
     std::array<double, 3> out{};
     for (std::size_t k = 0; k < ranks.size(); ++k) {
         std::size_t from = k;  // ranks sharing a bucket share its members
@@ -83,16 +107,30 @@ std::array<double, 3> ValuesAtRanks(double* begin, double* end, const std::array
     return out;
 }
 
-std::optional<TPercentiles> PercentilesOf(TValues& values) {
-    double* const begin = values.begin();
-    double* const end = std::partition(begin, values.end(), [](double v) { return std::isfinite(v); });
-    const std::size_t n = static_cast<std::size_t>(end - begin);
-    if (n == 0) return std::nullopt;
-    const auto at = ValuesAtRanks(begin, end, {NearestRank(1, n) - 1, NearestRank(50, n) - 1, NearestRank(99, n) - 1});
-    return TPercentiles{at[0], at[1], at[2]};
-}
-
 }  // namespace
+
+std::optional<TPercentiles> PercentilesOf(double* values, std::size_t n, const std::function<bool()>& stop,
+                                          bool& stopped) {
+    stopped = false;
+    // The finite values first, in blocks, so that a stop is seen in time.
+    double* kept = values;
+    if (!EachValue(values, values + n, stop, [&kept](double& v) {
+            if (std::isfinite(v)) std::swap(*kept++, v);
+        })) {
+        stopped = true;
+        return std::nullopt;
+    }
+    const std::size_t finite = static_cast<std::size_t>(kept - values);
+    if (finite == 0) return std::nullopt;
+    const auto at = ValuesAtRanks(values, kept,
+                                  {NearestRank(1, finite) - 1, NearestRank(50, finite) - 1, NearestRank(99, finite) - 1},
+                                  stop);
+    if (!at) {
+        stopped = true;
+        return std::nullopt;
+    }
+    return TPercentiles{(*at)[0], (*at)[1], (*at)[2]};
+}
 
 TPoint DrawPoint(std::mt19937_64& generator, const std::array<TRange, kQuantityCount>& ranges) {
     using X = long double;
@@ -109,18 +147,23 @@ std::optional<TMonteCarlo> MonteCarlo(const TPointModel& model, const std::array
     std::vector<TValues> values;
     for (std::size_t k = 0; k < kPercentileResults.size(); ++k) values.emplace_back(samples);
     const unsigned workers = WorkerCount(samples, progress.Control());
-    std::vector<std::uint64_t> passing(workers, 0);
+    std::vector<std::uint64_t> passing(workers, 0), operating(workers, 0);
     std::vector<char> stopped(workers, 0);
 
     SplitWork(samples, workers, [&](unsigned w, std::uint64_t begin, std::uint64_t end) {
         // Each worker takes up the one sequence of draws at its first sample.
         std::mt19937_64 generator(seed);
         generator.discard(begin * kQuantityCount);
-        std::uint64_t passed = 0;  // counted here: a shared counter would bounce between the cores
+        // Counted here: a shared counter would bounce between the cores.
+        std::uint64_t passed = 0, operates = 0;
+        constexpr double kLeftOut = std::numeric_limits<double>::quiet_NaN();
         for (std::uint64_t i = begin; i < end; ++i) {
             const TPointOutcome outcome = model.Evaluate(DrawPoint(generator, ranges));
+            // A sample that does not operate enters no percentile.
+            const bool operated = Operates(outcome.failed);
             for (std::size_t k = 0; k < kPercentileResults.size(); ++k)
-                values[k][i] = outcome.results[IndexOf(kPercentileResults[k])];
+                values[k][i] = operated ? outcome.results[IndexOf(kPercentileResults[k])] : kLeftOut;
+            operates += operated;
             if (outcome.failed == 0) ++passed;
             if ((i - begin + 1) % kItemsPerReport == 0 && !progress.Advance(kItemsPerReport, w == 0)) {
                 stopped[w] = 1;
@@ -128,16 +171,26 @@ std::optional<TMonteCarlo> MonteCarlo(const TPointModel& model, const std::array
             }
         }
         passing[w] = passed;
+        operating[w] = operates;
     });
     if (std::find(stopped.begin(), stopped.end(), 1) != stopped.end()) return std::nullopt;
 
-    TMonteCarlo out{samples, seed, 0, {}};
+    TMonteCarlo out{samples, seed, 0, 0, {}};
     std::uint64_t passed = 0;
     for (std::uint64_t p : passing) passed += p;
+    for (std::uint64_t o : operating) out.operatingSamples += o;
     out.yield = double(passed) / double(samples);
+    const std::function<bool()> stop = [&progress] { return progress.Cancelled(); };
+    std::vector<char> percentilesStopped(values.size(), 0);
     SplitWork(values.size(), std::min<unsigned>(workers, values.size()),
               [&](unsigned, std::uint64_t begin, std::uint64_t end) {
-                  for (std::uint64_t k = begin; k < end; ++k) out.percentiles[k] = PercentilesOf(values[k]);
+                  for (std::uint64_t k = begin; k < end; ++k) {
+                      bool halted = false;
+                      out.percentiles[k] = PercentilesOf(values[k].begin(), samples, stop, halted);
+                      percentilesStopped[k] = halted;
+                  }
               });
+    if (std::find(percentilesStopped.begin(), percentilesStopped.end(), 1) != percentilesStopped.end())
+        return std::nullopt;
     return out;
 }

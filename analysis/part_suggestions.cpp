@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/analyse.h"
 #include "analysis/design_variants.h"
 #include "analysis/e_series.h"
 #include "design/entry_rules.h"
@@ -28,7 +29,7 @@ void AddCandidate(std::vector<TCandidate>& list, std::size_t option, double valu
     auto found = std::find_if(list.begin(), list.end(),
                               [&](const TCandidate& c) { return c.option == option && c.value == value; });
     if (found == list.end()) {
-        list.push_back(TCandidate{option, value, {}, {}, {}, false, std::nullopt, 0, false, false, {}});
+        list.push_back(TCandidate{option, value, {}, {}, {}, false, std::nullopt, 0, false, false, {}, std::nullopt});
         found = list.end() - 1;
     }
     const std::string name(ESeriesName(series));
@@ -68,31 +69,43 @@ void Judge(TCandidate& c) {
     const THeadlessView& view = c.design->View();
     const TEntryField field = kDesignOptions[c.option].field;
     const double final = state.*EntryFieldInfo(field).quantity;
+    using TKind = TCandidateNote::TKind;
     if (final != c.value) {
         c.corrected = true;
-        c.notes.push_back(std::string(EntryFieldName(field)) + " ends as " + view.CurrentEntryText(field));
+        c.notes.push_back({TKind::EndsAs, field, {}, {}, view.CurrentEntryText(field)});
     }
     for (const std::string& line : view.Messages()) {
         if (line == kClosingLine) continue;
         c.flagged = true;
-        c.notes.push_back("\"" + line + "\"");
+        c.notes.push_back({TKind::Message, {}, {}, {}, line});
     }
     for (TEntryField f : kEntryFields) {
         if (view.EntryColour(f) == TColour::clInfoBk) continue;
         c.flagged = true;
-        c.notes.push_back(std::string(EntryFieldName(f)) + " " + std::string(ColourName(view.EntryColour(f))));
+        c.notes.push_back({TKind::FieldColour, f, {}, view.EntryColour(f), {}});
     }
     for (auto [label, normal] : {std::pair{TResultLabel::L_calc, TColour::clYellow},
                                  std::pair{TResultLabel::f_rev3201, TColour::clLime}}) {
         if (view.LabelColour(label) == normal) continue;
         c.flagged = true;
-        c.notes.push_back(std::string(ResultLabelName(label)) + " " + std::string(ColourName(view.LabelColour(label))));
+        c.notes.push_back({TKind::LabelColour, {}, label, view.LabelColour(label), {}});
     }
+}
+
+std::optional<TOverRanges> OverRanges(const TDesignState& design, const TAnalysisSettings& settings,
+                                      const TAnalysisControl& control) {
+    TAnalysisExtras extras;
+    extras.sensitivityAndMonteCarlo = false;
+    const std::optional<TAnalysis> a = Analyse(design, settings, control, extras);
+    if (!a) return std::nullopt;
+    TOverRanges out{a->points, a->operatingPoints, a->failingDesignPoints, {}};
+    for (TCheck check : kChecks) out.checks[IndexOf(check)] = a->checks[IndexOf(check)].count;
+    return out;
 }
 
 }  // namespace
 
-TSuggestion Suggest(const TDesignInput& input) {
+TSuggestion Suggest(const TDesignInput& input, const TAnalysisSettings* settings, const TAnalysisControl& control) {
     TSuggestion s{EnterDesign(input), {}, {}};
     s.targets = TargetsOf(ComputedState(input, s.design));
     s.candidates = CandidatesFor(s.targets);
@@ -104,14 +117,14 @@ TSuggestion Suggest(const TDesignInput& input) {
         c.text = std::move(text.text);
         c.enterable = text.fits;
         if (!c.enterable) {
-            c.notes.push_back("needs more than the " + std::to_string(maxLength) + " characters that " +
-                              std::string(EntryFieldName(field)) + " takes");
+            c.notes.push_back({TCandidateNote::TKind::TooLong, field, {}, {}, c.text, maxLength});
             continue;
         }
         TDesignVariants variants(input, c.option);
         c.design.emplace(variants.Vary(c.text));
         c.committed = variants.Committed();
         Judge(c);
+        if (settings) c.overRanges = OverRanges(c.design->State(), *settings, control);
     }
     return s;
 }

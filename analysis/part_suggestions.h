@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_settings.h"
 #include "analysis/design_input.h"
+#include "analysis/quantities.h"
+#include "analysis/work_split.h"
 #include "design/session.h"
 
 struct TSuggestTargets {
@@ -16,6 +19,33 @@ struct TSuggestTargets {
     double L_min;
     double L_f_max;  // with the design's R_sense, f_sw equals f_max here
     double f_max;
+};
+
+// What the program corrected or flagged when a candidate was entered.
+struct TCandidateNote {
+    enum class TKind {
+        EndsAs,       // the field ends with text, not the candidate
+        Message,      // the pass added the message line text
+        FieldColour,  // the entry field ends in colour
+        LabelColour,  // the result label ends in colour
+        TooLong,      // the candidate's text needs more than maxLength characters of the field
+    };
+    TKind kind;
+    TEntryField field{};
+    TResultLabel label{};
+    TColour colour{};
+    std::string text;
+    std::size_t maxLength = 0;
+};
+
+// The analysis of the design with a candidate in place, over the ranges of
+// the settings: its points, those that operate, those that fail any design
+// check (kDesignChecks), and the failures of each check.
+struct TOverRanges {
+    std::uint64_t points = 0;
+    std::uint64_t operatingPoints = 0;
+    std::uint64_t failingPoints = 0;
+    std::array<std::uint64_t, kCheckCount> checks{};
 };
 
 struct TCandidate {
@@ -30,7 +60,9 @@ struct TCandidate {
     double committed = 0;    // the quantity after the field's exit rule
     bool corrected = false;  // the design ends with another value than the candidate
     bool flagged = false;    // message lines besides the closing one, or coloured fields
-    std::vector<std::string> notes;  // what was corrected or flagged, for a person
+    std::vector<TCandidateNote> notes;  // what was corrected or flagged
+    // With analysis settings, for a candidate that fits its field.
+    std::optional<TOverRanges> overRanges;
 };
 
 struct TSuggestion {
@@ -39,4 +71,8 @@ struct TSuggestion {
     std::vector<TCandidate> candidates;  // sense resistors, then inductors, each by value
 };
 
-TSuggestion Suggest(const TDesignInput& input);
+// With settings (which must pass SettingsProblem for the entered design),
+// each candidate that fits its field is also analysed over their ranges.
+// A run that control's cancel flag stops leaves overRanges empty.
+TSuggestion Suggest(const TDesignInput& input, const TAnalysisSettings* settings = nullptr,
+                    const TAnalysisControl& control = {});

@@ -32,6 +32,17 @@ inline constexpr int kCheckCount = 9;
 using TCheckSet = std::uint16_t;
 inline constexpr TCheckSet CheckBit(TCheck check) { return TCheckSet(1u << static_cast<int>(check)); }
 
+// A point operates, as a step-down converter that regulates, where it has
+// the headroom the recalculation pass asks for; the other results of a
+// point below it come from formulas that do not apply there.
+inline constexpr bool Operates(TCheckSet failed) { return (failed & CheckBit(TCheck::headroom)) == 0; }
+
+// The checks a part choice can make fail; the supply checks (V_in against
+// the device's range, the headroom) are the same whatever the parts.
+inline constexpr TCheckSet kDesignChecks =
+    CheckBit(TCheck::f_above_max) | CheckBit(TCheck::f_above_test_limit) | CheckBit(TCheck::f_below_20k) |
+    CheckBit(TCheck::f_below_15k) | CheckBit(TCheck::current_accuracy) | CheckBit(TCheck::not_finite);
+
 inline constexpr int IndexOf(TQuantity q) { return static_cast<int>(q); }
 inline constexpr int IndexOf(TResultId r) { return static_cast<int>(r); }
 inline constexpr int IndexOf(TCheck c) { return static_cast<int>(c); }

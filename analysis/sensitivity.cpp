@@ -12,17 +12,23 @@ double Swing(const TSensitivityRow& row) {
 
 }  // namespace
 
-TSensitivity Sensitivity(const TPointModel& model, const TPoint& nominal,
-                         const std::array<std::vector<double>, kQuantityCount>& grid) {
+std::optional<TSensitivity> Sensitivity(const TPointModel& model, const TPoint& nominal, const TGrid& grid,
+                                        TProgress& progress) {
     TSensitivity out;
+    std::uint64_t sinceCheck = 0;
     for (TQuantity q : kQuantities) {
-        const std::vector<double>& values = grid[IndexOf(q)];
-        if (values.size() < 2) continue;
+        const std::uint64_t count = grid.ValueCount(q);
+        if (count < 2) continue;
         for (auto& list : out) list.push_back({q, std::nullopt, std::nullopt});
         TPoint point = nominal;
-        for (double value : values) {
-            point[IndexOf(q)] = value;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (++sinceCheck == kItemsPerReport) {
+                sinceCheck = 0;
+                if (!progress.Advance(0, true)) return std::nullopt;
+            }
+            point[IndexOf(q)] = grid.Value(q, i);
             const TPointOutcome outcome = model.Evaluate(point);
+            if (!Operates(outcome.failed)) continue;
             for (std::size_t k = 0; k < kSensitivityResults.size(); ++k) {
                 const double v = outcome.results[IndexOf(kSensitivityResults[k])];
                 if (!std::isfinite(v)) continue;

@@ -8,10 +8,15 @@
 
 #include "cli/analyse_output.h"
 #include "analysis/design_input.h"
+#include "report/analysis_text.h"
 #include "report/design_report.h"
+#include "report/markdown.h"
+#include "report/plain_text.h"
+#include "report/report_date.h"
+#include "version/version.h"
 #include "cli/subcommand_args.h"
 #include "files/replace_file.h"
-#include "analysis/worst_case.h"
+#include "analysis/analyse.h"
 
 const char* const kAnalyseUsage =
     "Usage:\n"
@@ -84,8 +89,14 @@ std::optional<T> WholeNumber(std::string_view text) {
     return value;
 }
 
-// The settings of the options given; error set on the first bad one.
-TAnalysisSettings ReadSettings(const std::map<std::string, std::string>& values, std::string& error) {
+}  // namespace
+
+std::set<std::string> AnalysisRangeOptions() {
+    return {"--vin-range", "--vled-range", "--vf-range", "--rsense-tol", "--l-tol",
+            "--vsense-tol", "--grid", "--dcr", "--current-accuracy"};
+}
+
+TAnalysisSettings ReadAnalysisSettings(const std::map<std::string, std::string>& values, std::string& error) {
     TAnalysisSettings settings;
     auto given = [&values](const char* name) -> const std::string* {
         const auto found = values.find(name);
@@ -138,6 +149,8 @@ TAnalysisSettings ReadSettings(const std::map<std::string, std::string>& values,
     return settings;
 }
 
+namespace {
+
 // Progress on standard error, once the run has taken a second, when that is a terminal.
 class TProgressLine {
 public:
@@ -161,21 +174,33 @@ private:
     bool shown_ = false;
 };
 
-// One CSV row per grid point, written as it comes, with its progress.
-void PrintCsv(const TDesignState& nominal, const TAnalysisSettings& settings) {
-    TProgressLine progress;
-    const double points = double(*GridPointCount(AnalysisRanges(nominal, settings), settings.gridSize));
-    std::uint64_t written = 0;
-    std::string out = AnalyseCsvHeader();
-    ForEachGridPoint(nominal, settings, [&](const TPoint& point, const TPointOutcome& outcome) {
-        AppendAnalyseCsvRow(out, point, outcome);
-        if (++written % 65536 == 0) progress.Show(double(written) / points);
-        if (out.size() > (1 << 20)) {
-            std::cout << out;
-            out.clear();
-        }
-    });
-    std::cout << out << std::flush;
+// CSV rows of the grid points as they come, written out a megabyte at a time.
+class TCsvRows {
+public:
+    TCsvRows() : out_(AnalyseCsvHeader()) {}
+    void Add(const TPoint& point, const TPointOutcome& outcome) {
+        AppendAnalyseCsvRow(out_, point, outcome);
+        if (out_.size() > (1 << 20)) Flush();
+    }
+    void Flush() {
+        std::cout << out_;
+        out_.clear();
+    }
+
+private:
+    std::string out_;
+};
+
+// The design report of the run, for a person.
+TReport AnalyseReport(const TDesignSession& entered, std::shared_ptr<const TDesignAnalysis> run,
+                      const TDesignInput& input) {
+    TReportRequest request;
+    request.design = SnapshotOf(entered.View(), entered.State().device);
+    request.analysis = std::move(run);
+    request.date = ReportDate();
+    request.program = "quenlor-cli " + std::string(kQuenlorVersion);
+    request.format = input.format;
+    return DesignReport(request);
 }
 
 }  // namespace
@@ -195,33 +220,43 @@ int RunAnalyse(const std::vector<std::string>& args) {
     const bool csv = parsed.flags.count("--csv") > 0;
     if (csv && options.json) return Fail("--csv and --json exclude each other");
     std::string error;
-    const TAnalysisSettings settings = ReadSettings(parsed.values, error);
+    const TAnalysisSettings settings = ReadAnalysisSettings(parsed.values, error);
     if (!error.empty()) return Fail(error);
 
     const TDesignSession entered = EnterDesign(options.design);
     const TDesignState nominal = ComputedState(options.design, entered);
-    if (const auto problem = SettingsProblem(nominal, settings)) return Fail(*problem);
+    if (const auto problem = SettingsProblem(nominal, settings))
+        return Fail(SettingsProblemText(*problem, TNumberFormat{}));
 
     const auto reportPath = parsed.values.find("--report");
     const bool report = reportPath != parsed.values.end();
-    if (csv) PrintCsv(nominal, settings);
-    std::optional<TDesignAnalysis> run;  // with the report: the analysis and all it shows
-    std::optional<TAnalysis> analysis;   // without: the worst case alone
-    if (!csv || report) {
-        TProgressLine progress;
-        TAnalysisControl control;
-        control.progress = [&progress](double share) { progress.Show(share); };
-        if (report) run = AnalyseDesign(nominal, options.design, settings, control);
-        else analysis = Analyse(nominal, settings, control);
+    // A person reads the design report; a program the JSON or the CSV.
+    const bool forPerson = !csv && !options.json;
+    TProgressLine progress;
+    TAnalysisControl control;
+    control.progress = [&progress](double share) { progress.Show(share); };
+    TCsvRows rows;
+    TAnalysisExtras extras;
+    if (csv) extras.visit = [&rows](const TPoint& point, const TPointOutcome& outcome) { rows.Add(point, outcome); };
+
+    std::shared_ptr<const TDesignAnalysis> run;  // the analysis and all the report shows
+    std::optional<TAnalysis> analysis;           // the worst case alone, for JSON
+    if (report || forPerson) {
+        run = std::make_shared<const TDesignAnalysis>(*AnalyseDesign(nominal, options.design, settings, control, extras));
+    } else if (options.json) {
+        analysis = Analyse(nominal, settings, control);
+    } else {
+        ForEachGridPoint(nominal, settings, extras.visit);
     }
-    if (!csv) {
-        const TAnalyseRun printed{entered, nominal, settings, run ? run->worstCase : *analysis};
-        std::cout << (options.json ? AnalyseJson(printed) : AnalyseReport(printed)) << std::flush;
-    }
+    if (csv) rows.Flush();
+    if (options.json)
+        std::cout << AnalyseJson({entered, nominal, settings, run ? run->worstCase : *analysis});
+    const std::optional<TReport> document =
+        report || forPerson ? std::optional(AnalyseReport(entered, run, options.design)) : std::nullopt;
+    if (forPerson) std::cout << PlainTextOf(*document);
+    std::cout << std::flush;
     if (!report) return 0;
-    const TDesignSnapshot design = SnapshotOf(entered.View(), entered.State().device);
-    const std::string markdown = MarkdownOf(DesignReport(design, &*run, options.design.format));
-    if (std::string error; !ReplaceFile(reportPath->second, markdown, error)) {
+    if (std::string error; !ReplaceFile(reportPath->second, MarkdownOf(*document), error)) {
         std::cerr << "quenlor-cli analyse: " << error << "\n";
         return kWriteError;
     }

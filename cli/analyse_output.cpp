@@ -1,6 +1,5 @@
 #include "cli/analyse_output.h"
 
-#include "report/analysis_text.h"
 #include "cli/csv_writer.h"
 #include "cli/json_writer.h"
 #include "cli/record_output.h"
@@ -41,6 +40,7 @@ std::string AnalyseJson(const TAnalyseRun& run) {
         json.Key(QuantityName(q)).BeginArray().Number(range.low).Number(range.high).EndArray();
     }
     json.EndObject().Key("grid").Integer(a.gridSize).Key("points").Unsigned(a.points);
+    json.Key("operating_points").Unsigned(a.operatingPoints);
 
     json.Key("results").BeginObject();
     for (TResultId r : kResultIds) {
@@ -76,6 +76,7 @@ std::string AnalyseJson(const TAnalyseRun& run) {
     } else {
         const TMonteCarlo& mc = *a.monteCarlo;
         json.BeginObject().Key("samples").Unsigned(mc.samples).Key("seed").Unsigned(mc.seed);
+        json.Key("operating_samples").Unsigned(mc.operatingSamples);
         json.Key("yield").Number(mc.yield).Key("percentiles").BeginObject();
         for (std::size_t k = 0; k < kPercentileResults.size(); ++k) {
             json.Key(ResultName(kPercentileResults[k]));

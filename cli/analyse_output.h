@@ -1,12 +1,13 @@
 #pragma once
-// How `quenlor-cli analyse` prints the design analysis: a report for a
-// person, one JSON object, or CSV rows of every grid point.
+// How `quenlor-cli analyse` prints the design analysis for programs: one
+// JSON object, or CSV rows of every grid point. (For a person it prints
+// the design report.)
 
 #include <string>
 
 #include "analysis/analysis_settings.h"
 #include "design/session.h"
-#include "analysis/worst_case.h"
+#include "analysis/analyse.h"
 
 struct TAnalyseRun {
     const TDesignSession& entered;  // the design as quenlor-cli shows it
@@ -16,7 +17,6 @@ struct TAnalyseRun {
 };
 
 std::string AnalyseJson(const TAnalyseRun& run);
-std::string AnalyseReport(const TAnalyseRun& run);
 
 // CSV: the point's seven values, every result, the failed checks joined with " | ".
 std::string AnalyseCsvHeader();

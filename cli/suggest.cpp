@@ -6,10 +6,13 @@
 #include <iostream>
 
 #include "report/analysis_tables.h"
+#include "report/analysis_text.h"
+#include "report/display_names.h"
 #include "design/entry_rules.h"
 #include "design/number_text.h"
 #include "cli/record_output.h"
 #include "design/result_texts.h"
+#include "cli/analyse.h"
 #include "cli/subcommand_args.h"
 #include "analysis/part_suggestions.h"
 #include "report/text_table.h"
@@ -43,6 +46,34 @@ namespace {
 
 int Fail(const std::string& message) { return UsageError("suggest", message); }
 
+// A note as the outputs for programs have always written it: in the
+// window's identifiers ("Lin ends as 47.000", "f_rev3201 clFuchsia").
+std::string NoteKey(const TCandidateNote& note) {
+    using TKind = TCandidateNote::TKind;
+    switch (note.kind) {
+        case TKind::EndsAs: return std::string(EntryFieldName(note.field)) + " ends as " + note.text;
+        case TKind::Message: return "\"" + note.text + "\"";
+        case TKind::FieldColour: return std::string(EntryFieldName(note.field)) + " " + std::string(ColourName(note.colour));
+        case TKind::LabelColour: return std::string(ResultLabelName(note.label)) + " " + std::string(ColourName(note.colour));
+        case TKind::TooLong:
+            return "needs more than the " + std::to_string(note.maxLength) + " characters that " +
+                   std::string(EntryFieldName(note.field)) + " takes";
+    }
+    return {};
+}
+
+std::vector<std::string> NoteKeys(const TCandidate& c) {
+    std::vector<std::string> keys;
+    for (const TCandidateNote& note : c.notes) keys.push_back(NoteKey(note));
+    return keys;
+}
+
+std::vector<std::string> NoteTexts(const TCandidate& c) {
+    std::vector<std::string> texts;
+    for (const TCandidateNote& note : c.notes) texts.push_back(CandidateNoteText(note));
+    return texts;
+}
+
 // A target to four significant digits, for choosing a part by eye.
 std::string TargetText(double value, const char* unit, const TNumberFormat& format) {
     if (!std::isfinite(value) || value <= 0) return std::string(kNotANumberText) + unit;
@@ -53,20 +84,25 @@ std::string TargetText(double value, const char* unit, const TNumberFormat& form
     return text + unit;
 }
 
-std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
+std::string TableOutput(const TSuggestion& s, const TNumberFormat& format, double currentAccuracy) {
     const THeadlessView& view = s.design.View();
-    std::string out = "Design: " + std::string(ProfileOf(s.design.State().device).name) +
-                      ", R_sense " + view.CurrentEntryText(TEntryField::r_sense) + " Ohm, L " + view.CurrentEntryText(TEntryField::Lin) +
-                      " \u00b5H\n";
-    out += "  R_sense_calc " + TargetText(s.targets.R_sense_calc, " Ohm", format) + ", L_min " +
-           TargetText(s.targets.L_min, " \u00b5H", format) + ", L for f_max (" +
+    const TDesignState& design = s.design.State();
+    std::string out = "Design: " + std::string(ProfileOf(design.device).name) + ", sense resistor R_sense " +
+                      view.CurrentEntryText(TEntryField::r_sense) + " \u03a9, inductance L " +
+                      view.CurrentEntryText(TEntryField::Lin) + " \u00b5H\n";
+    out += "  calculated R_sense_calc " + TargetText(s.targets.R_sense_calc, " \u03a9", format) +
+           ", minimum inductance L_min " + TargetText(s.targets.L_min, " \u00b5H", format) + ", L for f_max (" +
            ResultText(TResultLabel::f_rev3201, s.targets.f_max, format) + ") " +
            TargetText(s.targets.L_f_max, " \u00b5H", format) + "\n";
 
+    bool analysed = false;
+    for (const TCandidate& c : s.candidates) analysed = analysed || c.overRanges.has_value();
     for (const bool resistors : {true, false}) {
-        out += resistors ? "\nSense resistors (r_sense):\n" : "\nInductors (Lin):\n";
-        std::vector<TTableRow> rows{{"value", "series", "position", resistors ? "r_sense" : "Lin", "i_led_real",
-                                     "i_sense_peak", "f_rev3201", "PWM_duty", "verdict"}};
+        out += resistors ? "\nSense resistors R_sense:\n" : "\nInductors L:\n";
+        TTableRow header{"value", "series", "position", "field text", "LED current I_led_real",
+                         "peak current I_sense_peak", "switching frequency f_sw", "duty cycle duty", "verdict"};
+        if (analysed) header.push_back("over the ranges");
+        std::vector<TTableRow> rows{header};
         for (const TCandidate& c : s.candidates) {
             if ((kDesignOptions[c.option].field == TEntryField::r_sense) != resistors) continue;
             TTableRow row{c.text, JoinedText(c.series, " "), JoinedText(c.positions, ", ")};
@@ -79,6 +115,7 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
                 row.insert(row.end(), 5, "-");
             }
             row.push_back(CandidateVerdict(c));
+            if (analysed) row.push_back(c.overRanges ? OverRangesVerdict(c, design, currentAccuracy, format) : "-");
             rows.push_back(std::move(row));
         }
         out += AlignedTable(rows, "  ");
@@ -89,12 +126,12 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format) {
         if (c.notes.empty()) continue;
         if (!anyNotes) out += "\nCorrected or flagged:\n";
         anyNotes = true;
-        out += "  " + c.text + ": " + JoinedText(c.notes, "; ") + "\n";
+        out += "  " + CandidateName(c) + ": " + JoinedText(NoteTexts(c), "; ") + "\n";
     }
     return out;
 }
 
-std::string CsvOutput(const TSuggestion& s) {
+std::string CsvOutput(const TSuggestion& s, bool analysed) {
     TDesignRecorder recorder;
     std::string out;
     TCsvRow header(out);
@@ -102,6 +139,11 @@ std::string CsvOutput(const TSuggestion& s) {
                              "flagged", "notes"})
         header.Text(name);
     AppendDesignCsvHeader(header);
+    if (analysed) {
+        for (const char* name : {"over_ranges_points", "over_ranges_operating_points", "over_ranges_failing_points"})
+            header.Text(name);
+        for (TCheck check : kChecks) header.Text("over_ranges_" + std::string(CheckName(check)));
+    }
     header.End();
     for (const TCandidate& c : s.candidates) {
         TCsvRow row(out);
@@ -109,15 +151,30 @@ std::string CsvOutput(const TSuggestion& s) {
         row.Joined(c.series, " ").Joined(c.positions, "; ").Bool(c.enterable);
         if (c.design) row.Number(c.committed);
         else row.Empty();
-        row.Bool(c.corrected).Bool(c.flagged).Joined(c.notes, " | ");
+        row.Bool(c.corrected).Bool(c.flagged).Joined(NoteKeys(c), " | ");
         if (c.design) recorder.Csv(row, *c.design);
         else AppendEmptyDesignCsv(row);
+        if (analysed && c.overRanges) {
+            const TOverRanges& o = *c.overRanges;
+            row.Number(double(o.points)).Number(double(o.operatingPoints)).Number(double(o.failingPoints));
+            for (std::uint64_t count : o.checks) row.Number(double(count));
+        } else if (analysed) {
+            for (int k = 0; k < 3 + kCheckCount; ++k) row.Empty();
+        }
         row.End();
     }
     return out;
 }
 
-std::string JsonOutput(const TSuggestion& s) {
+// The candidate's analysis over the ranges, as `analyse --json` counts it.
+void OverRangesJson(TJsonWriter& json, const TOverRanges& o) {
+    json.BeginObject().Key("points").Unsigned(o.points).Key("operating_points").Unsigned(o.operatingPoints);
+    json.Key("failing_points").Unsigned(o.failingPoints).Key("checks").BeginObject();
+    for (TCheck check : kChecks) json.Key(CheckName(check)).Unsigned(o.checks[IndexOf(check)]);
+    json.EndObject().EndObject();
+}
+
+std::string JsonOutput(const TSuggestion& s, bool analysed) {
     TDesignRecorder recorder;
     std::string out;
     TJsonWriter json(out);
@@ -136,10 +193,15 @@ std::string JsonOutput(const TSuggestion& s) {
         if (c.design) json.Key("committed").Number(c.committed);
         json.Key("corrected").Bool(c.corrected).Key("flagged").Bool(c.flagged);
         json.Key("notes").BeginArray();
-        for (const std::string& note : c.notes) json.String(note);
+        for (const std::string& note : NoteKeys(c)) json.String(note);
         json.EndArray().Key("design");
         if (c.design) recorder.Json(json, *c.design);
         else json.Null();
+        if (analysed) {
+            json.Key("over_ranges");
+            if (c.overRanges) OverRangesJson(json, *c.overRanges);
+            else json.Null();
+        }
         json.EndObject();
     }
     json.EndArray().EndObject();
@@ -149,7 +211,8 @@ std::string JsonOutput(const TSuggestion& s) {
 }  // namespace
 
 int RunSuggest(const std::vector<std::string>& args) {
-    const TSubcommandArgs parsed = ParseSubcommandArgs(args, {}, {"--csv"});
+    const std::set<std::string> rangeOptions = AnalysisRangeOptions();
+    const TSubcommandArgs parsed = ParseSubcommandArgs(args, rangeOptions, {"--csv"});
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& options = parsed.options;
     if (options.help) {
@@ -159,9 +222,20 @@ int RunSuggest(const std::vector<std::string>& args) {
     const bool csv = parsed.flags.count("--csv") > 0;
     if (csv && options.json) return Fail("--csv and --json exclude each other");
 
-    const TSuggestion suggestion = Suggest(options.design);
-    if (options.json) std::cout << JsonOutput(suggestion);
-    else if (csv) std::cout << CsvOutput(suggestion);
-    else std::cout << TableOutput(suggestion, options.design.format);
+    // With any analysis option, each candidate is also judged over the ranges.
+    std::optional<TAnalysisSettings> settings;
+    if (!parsed.values.empty()) {
+        std::string error;
+        settings = ReadAnalysisSettings(parsed.values, error);
+        if (!error.empty()) return Fail(error);
+        const TDesignState nominal = ComputedState(options.design, EnterDesign(options.design));
+        if (const auto problem = SettingsProblem(nominal, *settings))
+            return Fail(SettingsProblemText(*problem, TNumberFormat{}));
+    }
+    const TSuggestion suggestion = Suggest(options.design, settings ? &*settings : nullptr);
+    const bool analysed = settings.has_value();
+    if (options.json) std::cout << JsonOutput(suggestion, analysed);
+    else if (csv) std::cout << CsvOutput(suggestion, analysed);
+    else std::cout << TableOutput(suggestion, options.design.format, settings ? settings->currentAccuracy : 5);
     return 0;
 }

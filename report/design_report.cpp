@@ -1,83 +1,73 @@
 #include "report/design_report.h"
 
+#include "design/recalculate.h"
+#include "design/start_state.h"
+#include "report/analysis_plots.h"
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
-#include "report/supply_sweep_text.h"
+#include "report/display_names.h"
 
 namespace {
 
-struct TInputRow {
-    const char* name;
-    TEntryField field;
-    const char* unit;
-};
-
 // In the order of the window's tab stops, V_f last (it is no tab stop).
-constexpr TInputRow kInputs[] = {
-    {"V_led", TEntryField::u_led, "V"},       {"I_led", TEntryField::i_led, "A"},
-    {"R_sense", TEntryField::r_sense, "Ohm"}, {"V_in", TEntryField::u_in, "V"},
-    {"L", TEntryField::Lin, "\u00b5H"},       {"V_f", TEntryField::u_f, "V"},
-};
+constexpr TEntryField kInputs[] = {TEntryField::u_led, TEntryField::i_led, TEntryField::r_sense,
+                                   TEntryField::u_in,  TEntryField::Lin,   TEntryField::u_f};
 
-struct TResultRow {
-    const char* name;
-    TResultLabel label;
-};
+constexpr TResultLabel kResults[] = {TResultLabel::r_sense_calc, TResultLabel::L_calc,   TResultLabel::f_rev3201,
+                                     TResultLabel::t_pwm,        TResultLabel::PWM_duty, TResultLabel::i_led_real,
+                                     TResultLabel::i_sense_peak, TResultLabel::i_led_pp, TResultLabel::T_a,
+                                     TResultLabel::T_b};
 
-constexpr TResultRow kResults[] = {
-    {"R_sense_calc", TResultLabel::r_sense_calc}, {"L_min", TResultLabel::L_calc},
-    {"f_sw", TResultLabel::f_rev3201},            {"T_sw", TResultLabel::t_pwm},
-    {"duty", TResultLabel::PWM_duty},             {"I_led_real", TResultLabel::i_led_real},
-    {"I_sense_peak", TResultLabel::i_sense_peak}, {"I_led_pp", TResultLabel::i_led_pp},
-    {"T_r", TResultLabel::T_a},                   {"T_f", TResultLabel::T_b},
-};
+std::vector<std::string> TitleLines(const TReportRequest& r) {
+    std::vector<std::string> lines;
+    if (!r.title.empty()) lines.push_back(r.title);
+    lines.push_back("Device: " + r.design.device);
+    lines.push_back("Date: " + r.date);
+    lines.push_back("Program: " + r.program);
+    return lines;
+}
 
-std::vector<TReportSection> DesignSections(const TDesignSnapshot& design) {
+// Where the pass corrected or flagged the design, its lines come first.
+void AddCorrections(TReport& report, const TReportRequest& r, const std::string& heading) {
+    const std::vector<std::string> findings = Findings(r.design);
+    if (findings.empty()) return;
+    report.sections.push_back(
+        {heading,
+         {Paragraph("The program corrected or flagged the design as it was entered; everything here is of the "
+                    "design as corrected. Its messages:"),
+          LinesBlock(findings)}});
+}
+
+// The window's label writes its unit "Ohm"; a report writes the sign.
+std::string WithOhmSign(std::string text) {
+    const std::string word = " Ohm";
+    if (text.size() >= word.size() && text.compare(text.size() - word.size(), word.size(), word) == 0)
+        text.replace(text.size() - word.size(), word.size(), " \u03a9");
+    return text;
+}
+
+TReportSection DesignSection(const TDesignSnapshot& design) {
     TReportTable inputs{"Inputs", {"input", "value"}, {}, {}};
-    for (const TInputRow& row : kInputs)
-        inputs.rows.push_back({row.name, design.entryTexts[IndexOf(row.field)] + " " + row.unit});
+    for (TEntryField f : kInputs)
+        inputs.rows.push_back({std::string(DisplayName(f)),
+                               design.entryTexts[IndexOf(f)] + " " + std::string(DisplayUnit(f))});
     TReportTable results{"Results", {"result", "value"}, {}, {}};
-    for (const TResultRow& row : kResults) results.rows.push_back({row.name, design.labelTexts[IndexOf(row.label)]});
-    return {
-        {"Design", {Paragraph("Device: " + design.device), TableBlock(inputs), TableBlock(results)}},
-        {"Messages", {LinesBlock(design.messages)}},
-    };
+    for (TResultLabel l : kResults)
+        results.rows.push_back({std::string(DisplayName(l)), WithOhmSign(design.labelTexts[IndexOf(l)])});
+    return {"Design", {Paragraph("Device: " + design.device), TableBlock(inputs), TableBlock(results)}};
 }
 
-TReportBlock Plot(TPlotId plot, const TDesignAnalysis& run, const TNumberFormat& format) {
-    return PlotBlock(plot, PlotWords(plot, run, format));
+TCircuitValues CircuitOf(const TDesignSnapshot& design) {
+    TCircuitValues values{design.device, design.entryTexts, design.labelTexts};
+    for (std::string& text : values.labelTexts) text = WithOhmSign(text);
+    return values;
 }
 
-std::vector<TReportSection> AnalysisSections(const TDesignAnalysis& run, const TNumberFormat& format) {
-    const TAnalysis& a = run.worstCase;
-    return {
-        {"Analysis settings", {TableBlock(RangesTable(a, format)), Paragraph(GridText(a, run.settings, format))}},
-        {"Against the supply voltage",
-         {Plot(TPlotId::SwitchingFrequency, run, format), Plot(TPlotId::DutyCycle, run, format),
-          Plot(TPlotId::Efficiency, run, format), Plot(TPlotId::LedCurrent, run, format)}},
-        {"Worst case", {TableBlock(WorstCaseTable(a, format)), TableBlock(ChecksTable(run, format))}},
-        {"Sensitivity",
-         {Plot(TPlotId::TornadoLedCurrent, run, format), Plot(TPlotId::TornadoFrequency, run, format),
-          Plot(TPlotId::TornadoEfficiency, run, format)}},
-        {"Parts to buy",
-         {TableBlock(StressTable(a, format)), TableBlock(PartsTable(run.parts)), Paragraph(kLossesNote)}},
-    };
+TReportBlock Plot(TPlotId id, const TDesignAnalysis& run, const TNumberFormat& format) {
+    return PlotBlock(AnalysisPlot(id, run, format));
 }
 
 }  // namespace
-
-std::string PlotWords(TPlotId plot, const TDesignAnalysis& run, const TNumberFormat& format) {
-    switch (plot) {
-        case TPlotId::SwitchingFrequency: return FrequencyPlotText(run.supply, format);
-        case TPlotId::DutyCycle: return DutyPlotText(run.supply, format);
-        case TPlotId::Efficiency: return EfficiencyPlotText(run.supply, format);
-        case TPlotId::LedCurrent: return LedCurrentPlotText(run.supply, format);
-        case TPlotId::TornadoLedCurrent: return TornadoText(run.worstCase, 0, format);
-        case TPlotId::TornadoFrequency: return TornadoText(run.worstCase, 1, format);
-        case TPlotId::TornadoEfficiency: return TornadoText(run.worstCase, 2, format);
-    }
-    return {};
-}
 
 TDesignSnapshot SnapshotOf(const THeadlessView& view, std::int32_t device) {
     TDesignSnapshot s;
@@ -88,14 +78,58 @@ TDesignSnapshot SnapshotOf(const THeadlessView& view, std::int32_t device) {
     return s;
 }
 
-TReport DesignSummary(const TDesignSnapshot& design) {
-    return {"RIV320o Quenlor design summary", DesignSections(design)};
+std::vector<std::string> Findings(const TDesignSnapshot& design) {
+    // Before the first pass the window shows its start prompt, guidance too.
+    const std::vector<std::string> start(kLayoutMessages.begin(), kLayoutMessages.end());
+    if (design.messages == start) return {};
+    std::vector<std::string> out;
+    for (const std::string& line : design.messages)
+        if (line != kClosingLine) out.push_back(line);
+    return out;
 }
 
-TReport DesignReport(const TDesignSnapshot& design, const TDesignAnalysis* analysis, const TNumberFormat& format) {
-    TReport report{"RIV320o Quenlor design report", {{"Circuit", {CircuitBlock()}}}};
-    for (TReportSection& s : DesignSections(design)) report.sections.push_back(std::move(s));
-    if (analysis)
-        for (TReportSection& s : AnalysisSections(*analysis, format)) report.sections.push_back(std::move(s));
+TReport DesignReport(const TReportRequest& r) {
+    TReport report{"LED driver design report", TitleLines(r), {}};
+    AddCorrections(report, r, r.analysis ? "The analysis is of the corrected design" : "The design as corrected");
+    report.sections.push_back({"Circuit", {CircuitBlock(CircuitOf(r.design))}});
+    report.sections.push_back(DesignSection(r.design));
+    if (!r.analysis) return report;
+
+    const TDesignAnalysis& run = *r.analysis;
+    const TAnalysis& a = run.worstCase;
+    const TNumberFormat& f = r.format;
+    report.sections.push_back({"Operating points", {TableBlock(OperatingPointsTable(run, f))}});
+    report.sections.push_back({"Bill of materials",
+                               {TableBlock(BillOfMaterials(run, r.margins, f)),
+                                TableBlock(StressTable(a, f)),
+                                TableBlock(PartsTable(run.parts, run.nominal, run.settings.currentAccuracy, f)),
+                                Paragraph(kLossesNote)}});
+    TReportSection worst{"Worst case",
+                         {TableBlock(RangesTable(a, f)), Paragraph(GridText(a, run.settings, f)),
+                          TableBlock(WorstCaseTable(a, f)), TableBlock(ChecksTable(run, f))}};
+    for (TPlotId id : kTornadoPlots) worst.blocks.push_back(Plot(id, run, f));
+    if (a.monteCarlo) worst.blocks.push_back(TableBlock(MonteCarloTable(*a.monteCarlo, f)));
+    for (TPlotId id : kSupplyPlots) worst.blocks.push_back(Plot(id, run, f));
+    report.sections.push_back(std::move(worst));
+    report.sections.push_back({"Waveform", {Plot(TPlotId::Waveform, run, f)}});
+    if (!r.command.empty())
+        report.sections.push_back(
+            {"To recompute",
+             {Paragraph("This command line reproduces this analysis, as JSON:"),
+              CommandBlock(r.command)}});
     return report;
+}
+
+TReport DesignSummary(const TReportRequest& r) {
+    TReport summary{"LED driver design summary", TitleLines(r), {}};
+    AddCorrections(summary, r, "The design as corrected");
+    summary.sections.push_back(DesignSection(r.design));
+    if (r.analysis) {
+        std::vector<std::string> failing = FailingChecks(*r.analysis, r.format);
+        summary.sections.push_back(
+            {"Checks over the ranges",
+             {Paragraph(AnalysisStatusText(*r.analysis, r.format)),
+              failing.empty() ? Paragraph("No check fails.") : LinesBlock(std::move(failing))}});
+    }
+    return summary;
 }

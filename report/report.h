@@ -1,10 +1,16 @@
 #pragma once
-// A document for a person as data: a title and sections of paragraphs,
-// line lists, tables and plots. One content, three renderings: Markdown
-// and plain text here, PDF in the window.
+// A document for a person as data: a title block and sections of
+// paragraphs, line lists, tables, plots, the circuit with its values and a
+// command line. One content, several renderings: plain text and Markdown
+// here (report/markdown.h, report/plain_text.h), PDF in the window.
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "design/view.h"
+#include "report/plot.h"
 
 // A table whose first column names each row (the row header).
 struct TReportTable {
@@ -14,19 +20,22 @@ struct TReportTable {
     std::vector<bool> highlighted;                  // by row: a finding to see at once
 };
 
-// The plots of the design analysis, drawn where the rendering can draw.
-enum class TPlotId {
-    SwitchingFrequency, DutyCycle, Efficiency, LedCurrent,
-    TornadoLedCurrent, TornadoFrequency, TornadoEfficiency
+// The circuit picture's values at their places: the device, the six entry
+// texts and the ten result texts as the window shows them.
+struct TCircuitValues {
+    std::string device;
+    std::array<std::string, kEntryFieldCount> entryTexts;   // by TEntryField
+    std::array<std::string, kResultLabelCount> labelTexts;  // by TResultLabel
 };
 
 struct TReportBlock {
-    enum class TKind { Paragraph, Lines, Table, Plot, Circuit };
+    enum class TKind { Paragraph, Lines, Table, Plot, Circuit, Command };
     TKind kind = TKind::Paragraph;
-    std::string text;                // Paragraph; Plot: the plot in words
-    std::vector<std::string> lines;  // Lines: one item each
-    TReportTable table;              // Table
-    TPlotId plot{};                  // Plot
+    std::string text;                   // Paragraph; Command: the command line
+    std::vector<std::string> lines;     // Lines: one item each
+    TReportTable table;                 // Table
+    std::shared_ptr<const TPlot> plot;  // Plot (its words stand for it where it cannot be drawn)
+    TCircuitValues circuit;             // Circuit (in words where it cannot be drawn)
 };
 
 struct TReportSection {
@@ -35,18 +44,18 @@ struct TReportSection {
 };
 
 struct TReport {
-    std::string title;
+    std::string title;                   // "LED driver design report"
+    std::vector<std::string> titleLines;  // under the title: device, title, date, program
     std::vector<TReportSection> sections;
 };
 
 TReportBlock Paragraph(std::string text);
 TReportBlock LinesBlock(std::vector<std::string> lines);
 TReportBlock TableBlock(TReportTable table);
-TReportBlock PlotBlock(TPlotId plot, std::string words);
-TReportBlock CircuitBlock();
+TReportBlock PlotBlock(std::shared_ptr<const TPlot> plot);
+TReportBlock CircuitBlock(TCircuitValues values);
+TReportBlock CommandBlock(std::string command);
 
-// CommonMark with pipe tables: plots as their words, the circuit left out
-// (its values are in the tables), highlighted rows marked "**!**".
-std::string MarkdownOf(const TReport& report);
-// Plain text with aligned columns, for a notebook or an e-mail.
-std::string PlainTextOf(const TReport& report);
+// The circuit's values in words, where it cannot be drawn: "V_in 12.00 V
+// feeds the sense resistor R_sense 0.280 Ω, ...".
+std::string CircuitWords(const TCircuitValues& values);

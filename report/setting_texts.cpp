@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "report/analysis_text.h"
+#include "report/number_texts.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::array<TSettingFieldInfo, kSettingFieldCount> kFields{{
     {"L tolerance \u00b1", "%"},
     {"V_sense thresholds tolerance \u00b1", "%"},
     {"grid", "values per varied quantity"},
-    {"inductor DCR", "Ohm"},
+    {"inductor DCR", "\u03a9"},
     {"current accuracy \u00b1", "%"},
 }};
 
@@ -29,9 +30,6 @@ std::string Quoted(TSettingField field, const std::string& text) {
 
 const TSettingFieldInfo& SettingFieldInfo(TSettingField field) { return kFields[IndexOf(field)]; }
 
-std::string SettingText(double value, const TNumberFormat& format) {
-    return WithoutTrailingZeros(SignificantText(value, format), format);
-}
 
 TSettingTexts DefaultSettingTexts(const TAnalysisSettings& d, const TNumberFormat& format) {
     TSettingTexts texts;
@@ -107,6 +105,7 @@ TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TAnalysisSettin
     const auto [end, error] = std::from_chars(grid.data(), grid.data() + grid.size(), settings.gridSize);
     if (error != std::errc() || end != grid.data() + grid.size() || grid.empty())
         return {std::nullopt, Quoted(TSettingField::Grid, grid) + " is not a whole number"};
-    if (std::optional<std::string> problem = SettingsProblem(nominal, settings)) return {std::nullopt, *problem};
+    if (const std::optional<TSettingsProblem> problem = SettingsProblem(nominal, settings))
+        return {std::nullopt, SettingsProblemText(*problem, format)};
     return {settings, {}};
 }

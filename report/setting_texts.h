@@ -47,5 +47,3 @@ struct TSettingsRead {
 TSettingsRead ReadSettingTexts(const TSettingTexts& texts, const TAnalysisSettings& defaults,
                                const TDesignState& nominal, const TNumberFormat& format);
 
-// A number as a person types a setting: no trailing zeros (5, 0.05).
-std::string SettingText(double value, const TNumberFormat& format);

@@ -37,7 +37,7 @@ void TAnalysisRunner::Cancel() {
 void TAnalysisRunner::Deliver(unsigned generation, std::shared_ptr<const TDesignAnalysis> result) {
     --running_;
     if (generation != generation_ || !result) return;  // stale or cancelled
-    if (onResult) onResult(*result);
+    if (onResult) onResult(std::move(result));
 }
 
 void TAnalysisRunner::WaitUntilIdle() {

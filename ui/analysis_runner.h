@@ -25,7 +25,7 @@ public:
     ~TAnalysisRunner() override;
 
     // Called on the user-interface thread with the newest run's result.
-    std::function<void(const TDesignAnalysis&)> onResult;
+    std::function<void(std::shared_ptr<const TDesignAnalysis>)> onResult;
 
     void Start(TAnalysisJob job);
     // Drops the run in progress, if any: its result is not delivered.

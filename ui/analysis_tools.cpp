@@ -13,6 +13,10 @@
 
 #include "design/design_state.h"
 #include "ui/analysis_defaults.h"
+#include "report/markdown.h"
+#include "report/plain_text.h"
+#include "report/report_date.h"
+#include "version/version.h"
 #include "ui/form1.h"
 #include "ui/pdf_report.h"
 #include "analysis/design_input.h"
@@ -78,9 +82,9 @@ TAnalysisTools::TAnalysisTools(TForm1& form) : QObject(&form), form_(form), runn
     form.installEventFilter(new TCloseFollower(this, [this] {
         if (window_) window_->close();
     }));
-    runner_->onResult = [this](const TDesignAnalysis& run) {
-        shown_ = std::make_shared<const TDesignAnalysis>(run);
-        if (window_) window_->ShowAnalysis(run);
+    runner_->onResult = [this](std::shared_ptr<const TDesignAnalysis> run) {
+        shown_ = run;
+        if (window_) window_->ShowAnalysis(std::move(run));
     };
 }
 
@@ -137,10 +141,20 @@ void TAnalysisTools::OpenAnalysis() {
     window_->activateWindow();
 }
 
+TReportRequest TAnalysisTools::ReportRequest(std::shared_ptr<const TDesignAnalysis> analysis) const {
+    TReportRequest request;
+    request.design = WindowSnapshot(form_);
+    request.analysis = std::move(analysis);
+    request.date = ReportDate();
+    request.program = "quenlor " + std::string(kQuenlorVersion);
+    request.format = LocaleNumberFormat();
+    return request;
+}
+
 void TAnalysisTools::CopySummary() {
-    const TReport summary = DesignSummary(WindowSnapshot(form_));
+    const TReport summary = DesignSummary(ReportRequest(window_ ? shown_ : nullptr));
     auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(PlainTextOf(summary)));
+    mime->setText(QString::fromStdString(TabSeparatedTextOf(summary)));
     mime->setData(QStringLiteral("text/markdown"), QByteArray::fromStdString(MarkdownOf(summary)));
     QApplication::clipboard()->setMimeData(mime);
 }
@@ -148,9 +162,8 @@ void TAnalysisTools::CopySummary() {
 bool TAnalysisTools::WriteReport(const QString& path, QString& error) {
     // The report shows the analysis of the newest pass.
     if (window_) runner_->WaitUntilIdle();
-    const TDesignAnalysis* run = window_ ? shown_.get() : nullptr;
-    const TReport report = DesignReport(WindowSnapshot(form_), run, LocaleNumberFormat());
-    return WritePdfReport(path, report, form_, run, error);
+    const TReport report = DesignReport(ReportRequest(window_ ? shown_ : nullptr));
+    return WritePdfReport(path, report, form_, error);
 }
 
 void TAnalysisTools::SaveReport() {

@@ -16,6 +16,7 @@
 
 #include "ui/analysis_runner.h"
 #include "ui/analysis_window.h"
+#include "report/design_report.h"
 
 class TForm1;
 
@@ -43,12 +44,14 @@ public:
     TAnalysisRunner& Runner() const { return *runner_; }
     // The newest analysis shown, or null.
     const TDesignAnalysis* Shown() const { return shown_.get(); }
+    std::shared_ptr<const TDesignAnalysis> ShownShared() const { return shown_; }
 
 private:
     void ShowMenu(QWidget* at, const QPoint& position);
     void PassRan();
     void Recompute();
     TDesignState PassedState() const;
+    TReportRequest ReportRequest(std::shared_ptr<const TDesignAnalysis> analysis) const;
 
     TForm1& form_;
     QAction *analysisAction_, *copyAction_, *saveAction_;

@@ -14,8 +14,9 @@
 
 #include "ui/analysis_charts.h"
 #include "report/analysis_tables.h"
+#include "report/analysis_plots.h"
 #include "report/analysis_text.h"
-#include "report/design_report.h"
+#include "report/display_names.h"
 #include "ui/analysis_defaults.h"
 #include "ui/window_view.h"
 
@@ -122,7 +123,7 @@ QWidget* TAnalysisWindow::BuildContent() {
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumHeight(280);
         view->setFocusPolicy(Qt::TabFocus);  // a screen reader reads its description on the way
-        view->setAccessibleName(PlotTitle(plot));
+        view->setAccessibleName(QString::fromStdString(PlotTitle(plot)));
         plots_[static_cast<std::size_t>(plot)] = view;
         return view;
     };
@@ -171,15 +172,16 @@ void TAnalysisWindow::ShowDefaultsFor(const TDesignState& nominal) {
             QString::fromStdString(SettingPlaceholder(static_cast<TSettingField>(k), WindowAnalysisDefaults(nominal), LocaleNumberFormat())));
 }
 
-void TAnalysisWindow::ShowAnalysis(const TDesignAnalysis& run) {
-    shown_ = std::make_shared<const TDesignAnalysis>(run);
+void TAnalysisWindow::ShowAnalysis(std::shared_ptr<const TDesignAnalysis> run) {
+    shown_ = std::move(run);
+    const TDesignAnalysis& r = *shown_;
     const TNumberFormat format = LocaleNumberFormat();
-    status_->setText(QString::fromStdString(AnalysisStatusText(run)));
-    worstCase_->Show(WorstCaseTable(run.worstCase, format));
-    checks_->Show(ChecksTable(run, format));
-    stresses_->Show(StressTable(run.worstCase, format));
-    parts_->Show(PartsTable(run.parts));
-    ShowUseButtons(run.parts.candidates);
+    status_->setText(QString::fromStdString(AnalysisStatusText(r, format)));
+    worstCase_->Show(WorstCaseTable(r.worstCase, format));
+    checks_->Show(ChecksTable(r, format));
+    stresses_->Show(StressTable(r.worstCase, format));
+    parts_->Show(PartsTable(r.parts, r.nominal, r.settings.currentAccuracy, format));
+    ShowUseButtons(r.parts.candidates, &r.nominal);
     ShowPlots(shown_);
 }
 
@@ -187,13 +189,13 @@ void TAnalysisWindow::ShowProblem(const QString& sentence) {
     shown_.reset();
     status_->setText(QStringLiteral("The analysis cannot run: ") + sentence + QStringLiteral("."));
     for (TReportTableWidget* table : {worstCase_, checks_, stresses_, parts_}) table->Clear();
-    ShowUseButtons({});
+    ShowUseButtons({}, nullptr);
     ClearPlots();
 }
 
 void TAnalysisWindow::ShowComputing() { status_->setText(QStringLiteral("Computing the analysis\u2026")); }
 
-void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates) {
+void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates, const TDesignState*) {
     // The old buttons go once the event at hand is done: a settings field
     // left by a press on one of them refuses the settings from inside that
     // press, which still holds the button. Meanwhile they take no click.
@@ -212,13 +214,14 @@ void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates) 
         const int row = field == TEntryField::r_sense ? 0 : 1;
         if (column[row] == 1)
             useButtons_->addWidget(
-                new QLabel(row == 0 ? QStringLiteral("Use in r_sense:") : QStringLiteral("Use in Lin:")), row, 0);
+                new QLabel(row == 0 ? QStringLiteral("Use as sense resistor R_sense:") : QStringLiteral("Use as inductance L:")),
+                row, 0);
         const QString text = QString::fromStdString(c.text);
         auto* button = new QPushButton(QStringLiteral("Use ") + text);
         button->setAccessibleName(QStringLiteral("Use ") + text);
-        button->setAccessibleDescription(QStringLiteral("Pastes ") + text + QStringLiteral(" into ") +
-                                         QString::fromUtf8(EntryFieldName(field)) +
-                                         QStringLiteral(" in the main window and leaves the field"));
+        button->setAccessibleDescription(QStringLiteral("Enters ") + text + QStringLiteral(" as ") +
+                                         QString::fromUtf8(DisplayName(field).data(), DisplayName(field).size()) +
+                                         QStringLiteral(" in the main window"));
         button->setToolTip(button->accessibleDescription());
         connect(button, &QPushButton::clicked, this, [this, field, text] {
             if (onUse) onUse(field, text);
@@ -243,10 +246,11 @@ void TAnalysisWindow::ShowPlotsFrom(unsigned generation, std::shared_ptr<const T
     const TPlotId plot = kWindowPlots[next];
     QChartView* view = plots_[static_cast<std::size_t>(plot)];
     QChart* old = view->chart();
-    view->setChart(CreateAnalysisChart(plot, *run, LookOfPalette()));
+    const std::shared_ptr<const TPlot> description = AnalysisPlot(plot, *run, LocaleNumberFormat());
+    view->setChart(CreateChart(*description, LookOfPalette()));
     delete old;
     // The plot in words, as the reports print it.
-    view->setAccessibleDescription(QString::fromStdString(PlotWords(plot, *run, LocaleNumberFormat())));
+    view->setAccessibleDescription(QString::fromStdString(description->words));
     QTimer::singleShot(0, this, [this, generation, run, next] { ShowPlotsFrom(generation, run, next + 1); });
 }
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "analysis/design_analysis.h"
-#include "report/report.h"
+#include "report/plot.h"
 #include "ui/report_table_widget.h"
 #include "report/setting_texts.h"
 #include "design/view.h"
@@ -37,7 +37,7 @@ public:
     void ShowDefaultsFor(const TDesignState& nominal);
 
     // The tables at once, the plots over the next turns of the event loop.
-    void ShowAnalysis(const TDesignAnalysis& run);
+    void ShowAnalysis(std::shared_ptr<const TDesignAnalysis> run);
     // Whether every plot shows the newest analysis.
     bool PlotsDone() const { return plotsDrawn_ == plotGeneration_; }
     // Settings the analysis cannot take: the sentence, and nothing stale.
@@ -59,7 +59,7 @@ protected:
 private:
     QWidget* BuildSettings();
     QWidget* BuildContent();
-    void ShowUseButtons(const std::vector<TCandidate>& candidates);
+    void ShowUseButtons(const std::vector<TCandidate>& candidates, const TDesignState* nominal);
     // One plot per turn of the event loop, so that no keystroke waits for all.
     void ShowPlots(std::shared_ptr<const TDesignAnalysis> run);
     void ShowPlotsFrom(unsigned generation, std::shared_ptr<const TDesignAnalysis> run, std::size_t next);

@@ -89,13 +89,11 @@ void DrawCircuit(TPageFlow& flow, TForm1& form) {
     painter.restore();
 }
 
-void DrawPlot(TPageFlow& flow, TPlotId plot, const TDesignAnalysis& run) {
-    const bool tornado =
-        plot == TPlotId::TornadoLedCurrent || plot == TPlotId::TornadoFrequency || plot == TPlotId::TornadoEfficiency;
-    const QSizeF size(flow.Width(), tornado ? 220 : 300);
+void DrawPlot(TPageFlow& flow, const TPlot& plot) {
+    const QSizeF size(flow.Width(), plot.bars.empty() ? 300 : 220);
     // On paper the light colours, whatever the desktop's theme.
     QGraphicsScene scene;
-    QChart* chart = CreateAnalysisChart(plot, run, TChartLook::Light);
+    QChart* chart = CreateChart(plot, TChartLook::Light);
     scene.addItem(chart);
     chart->resize(size);
     const int top = flow.Take(static_cast<int>(size.height()));
@@ -151,8 +149,9 @@ void DrawTable(TPageFlow& flow, const TReportTable& table) {
     }
 }
 
-void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form, const TDesignAnalysis* run) {
+void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form) {
     flow.Text(QString::fromStdString(report.title), Font(20, true));
+    for (const std::string& line : report.titleLines) flow.Text(QString::fromStdString(line), Font(11));
     for (const TReportSection& section : report.sections) {
         flow.Skip(kGap);
         flow.Text(QString::fromStdString(section.heading), Font(15, true));
@@ -165,10 +164,11 @@ void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form, const TDes
                     break;
                 case TReportBlock::TKind::Table: DrawTable(flow, block.table); break;
                 case TReportBlock::TKind::Plot:
-                    if (run) DrawPlot(flow, block.plot, *run);
-                    flow.Text(QString::fromStdString(block.text), Font(9), 8);
+                    DrawPlot(flow, *block.plot);
+                    flow.Text(QString::fromStdString(block.text), Font(11), 8);
                     break;
                 case TReportBlock::TKind::Circuit: DrawCircuit(flow, form); break;
+                case TReportBlock::TKind::Command: flow.Text(QString::fromStdString(block.text), Font(10), 8); break;
             }
         }
     }
@@ -176,8 +176,7 @@ void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form, const TDes
 
 }  // namespace
 
-bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, const TDesignAnalysis* run,
-                    QString& error) {
+bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QString& error) {
     // Drawn in memory, then written as the command line writes its files.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -195,7 +194,7 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, co
         }
         painter.setRenderHint(QPainter::Antialiasing);
         TPageFlow flow(writer, painter);
-        DrawReport(flow, report, form, run);
+        DrawReport(flow, report, form);
         painter.end();
     }
     const QByteArray& bytes = pdf.data();

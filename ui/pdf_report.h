@@ -7,12 +7,10 @@
 
 #include <QString>
 
-#include "analysis/design_analysis.h"
 #include "report/report.h"
 
 class TForm1;
 
-// run: the analysis that the report's plots show, or null. Returns false
-// with the writer's line for a person; a regular file is then untouched.
-bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, const TDesignAnalysis* run,
-                    QString& error);
+// Returns false with the writer's line for a person; a regular file is
+// then untouched.
+bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QString& error);

@@ -7,14 +7,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "analysis/analysis_settings.h"
 #include "analysis/design_input.h"
 #include "analysis/grid.h"
 #include "analysis/monte_carlo.h"
 #include "analysis/point_model.h"
-#include "analysis/worst_case.h"
+#include "analysis/analyse.h"
 
 namespace {
 
@@ -49,9 +52,9 @@ double Floor(const TDesignState& nominal, const TAnalysisSettings& settings) {
     grid.Walk(0, grid.Count(), [&](std::uint64_t, const TPoint& p) { sum += model.Evaluate(p).results[0]; });
     const TPoint nominalPoint = NominalPoint(nominal);
     for (TQuantity q : kQuantities)
-        for (double v : grid.Values(q)) {
+        for (std::uint64_t i = 0; i < grid.ValueCount(q); ++i) {
             TPoint p = nominalPoint;
-            p[IndexOf(q)] = v;
+            p[IndexOf(q)] = grid.Value(q, i);
             sum += model.Evaluate(p).results[0];
         }
     std::mt19937_64 generator(settings.seed);
@@ -95,6 +98,29 @@ int main(int argc, char** argv) {
     std::printf("  on one core: processor time ratio %.3f\n", single.cpu / floor.cpu);
     std::printf("  processor time ratio %.3f (target <= 1.3), wall time ratio %.3f (target <= 0.75)\n",
                 analysis.cpu / floor.cpu, analysis.wall / floor.wall);
+
+    // A stale run stops within 50 ms whatever phase it is in: the time from
+    // the cancel flag to Analyse's return, for flags raised across the run.
+    std::printf("Cancelling the run above (target: return within 50 ms of the flag):\n");
+    const double whole = analysis.wall;
+    for (double share : {0.05, 0.3, 0.6, 0.8, 0.9, 0.95, 0.99}) {
+        std::atomic<bool> cancel{false};
+        TAnalysisControl control;
+        control.cancel = &cancel;
+        double returned = 0;
+        std::thread run([&] {
+            Analyse(nominal, all, control);
+            returned = Now(CLOCK_MONOTONIC);
+        });
+        std::this_thread::sleep_for(std::chrono::duration<double>(share * whole));
+        const double raised = Now(CLOCK_MONOTONIC);
+        cancel = true;
+        run.join();
+        if (returned < raised)
+            std::printf("  flag at %4.0f %% of the run: the run had ended already\n", share * 100);
+        else
+            std::printf("  flag at %4.0f %% of the run: returned after %6.1f ms\n", share * 100, (returned - raised) * 1000);
+    }
 
     TAnalysisSettings window;  // the default grid over the supply range with tolerances
     window.vinRange = TRange{6, 20};

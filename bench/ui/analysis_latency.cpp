@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
         QElapsedTimer showing;
         showing.start();
-        tools.Window()->ShowAnalysis(*tools.Shown());
+        tools.Window()->ShowAnalysis(tools.ShownShared());
         update.push_back(Milliseconds(showing));
         while (!tools.Window()->PlotsDone()) {
             QElapsedTimer turn;

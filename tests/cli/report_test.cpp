@@ -64,12 +64,14 @@ TEST(Report, MarkdownWithDesignAnalysisAndParts) {
     EXPECT_EQ(run.out, RunCli(kAnalyse).out);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"design.md"});
     const std::string md = Read(report);
-    EXPECT_EQ(md.rfind("# RIV320o Quenlor design report\n", 0), 0u);
+    EXPECT_EQ(md.rfind("# LED driver design report\n", 0), 0u);
     for (const char* expected :
-         {"Device: DUZ3202", "| V_led | 20.00 V |", "## Against the supply voltage", "**Worst case**",
-          "| f_sw | ", "| **!** vin_above_max | 25 of 125 points | V_in is 40.00 V at V_in 40.00 V",
-          "## Sensitivity", "**Part stresses**", "| inductor peak current | ", "**Parts to buy**", "| R_sense ",
-          "switching, gate-drive and core losses are not modelled"})
+         {"Device: DUZ3202", "| LED voltage V_led | 20.00 V |", "## Circuit", "## Operating points",
+          "## Bill of materials", "| sense resistor R_sense | ", "## Worst case", "**Worst case**",
+          "| switching frequency f_sw | ",
+          "| **!** supply voltage above the 37 V maximum of DUZ3202 | 25 of 125 points | V_in is 40.00 V at R_sense",
+          "**Sensitivity of the switching frequency f_sw.**", "**Part stresses**", "| inductor peak current | ",
+          "**Parts to buy**", "## Waveform", "switching, gate-drive and core losses are not modelled"})
         EXPECT_NE(md.find(expected), std::string::npos) << expected;
     // The parts are those of quenlor-cli suggest for the same design.
     const TCliRun parts = RunCli({"suggest", "--json", "--device", "DUZ3202", "--vled", "20", "--iled", "0.35"});
@@ -77,8 +79,8 @@ TEST(Report, MarkdownWithDesignAnalysisAndParts) {
     ASSERT_FALSE(suggest["candidates"].items.empty());
     for (const TJson& candidate : suggest["candidates"].items) {
         const bool resistor = candidate["field"].text == "r_sense";
-        const std::string row = "| " + std::string(resistor ? "R_sense " : "L ") + candidate["text"].text +
-                                (resistor ? " Ohm |" : " \u00b5H |");
+        const std::string row = std::string(resistor ? " R_sense " : " L ") + candidate["text"].text +
+                                (resistor ? " \u03a9" : " \u00b5H");
         EXPECT_NE(md.find(row), std::string::npos) << row;
     }
 }
@@ -169,7 +171,7 @@ TEST(Report, FollowsALinkToAPrivateFile) {
     fs::create_symlink("reports/design.md", link);
     ASSERT_EQ(RunCli(With(kAnalyse, {"--report", link.string()})).status, 0);
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Read(real).rfind("# RIV320o Quenlor design report\n", 0), 0u);
+    EXPECT_EQ(Read(real).rfind("# ", 0), 0u);  // the Markdown report, not "old"
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(folder.Entries().size(), 2u);
     EXPECT_EQ(fs::directory_iterator(folder.Path() / "reports")->path().filename(), "design.md");

@@ -93,18 +93,22 @@ TEST(Suggest, TableForAPersonAndCsvForMachines) {
     const TCliRun table = RunCli({"suggest", "--rsense", "0.324"});
     ASSERT_EQ(table.status, 0) << table.err;
     const std::vector<std::string> lines = Lines(table.out);
-    EXPECT_EQ(lines.at(0), "Design: REV3201, R_sense 0.324 Ohm, L 47.000 \u00b5H");
-    EXPECT_EQ(lines.at(1), "  R_sense_calc 0.2821 Ohm, L_min 23.69 \u00b5H, L for f_max (1,000 kHz) 27.20 \u00b5H");
+    EXPECT_EQ(lines.at(0), "Design: REV3201, sense resistor R_sense 0.324 \u03a9, inductance L 47.000 \u00b5H");
+    EXPECT_EQ(lines.at(1), "  calculated R_sense_calc 0.2821 \u03a9, minimum inductance L_min 23.69 \u00b5H, L for "
+                           "f_max (1,000 kHz) 27.20 \u00b5H");
     bool sawFlagged = false;
     for (const std::string& line : lines) {
         if (line.rfind("  27 ", 0) != 0) continue;
         sawFlagged = true;
-        EXPECT_NE(line.find("27.000  0.610 A     0.664 A       1,008 kHz  61 %      flagged"), std::string::npos)
+        EXPECT_NE(line.find("27.000      0.610 A                 0.664 A                    1,008 kHz                 "
+                            "61 %             flagged"),
+                  std::string::npos)
             << line;
     }
     EXPECT_TRUE(sawFlagged) << table.out;
-    EXPECT_EQ(lines.back(),
-              "  27: \"f_riv320o must be < 1MHz (+15% is accepted for testing!)\"; Lin clFuchsia; f_rev3201 clFuchsia");
+    EXPECT_EQ(lines.back(), "  L 27 \u00b5H: \u201cf_riv320o must be < 1MHz (+15% is accepted for testing!)\u201d; "
+                            "inductance L marked as replaced or to be checked; switching frequency f_sw marked as "
+                            "replaced or to be checked");
 
     const TCliRun csv = RunCli({"suggest", "--csv", "--device", "3", "--iled", "60"});
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -114,6 +118,39 @@ TEST(Suggest, TableForAPersonAndCsvForMachines) {
     EXPECT_EQ((TCsvRow{rows[1][0], rows[1][2], rows[1][5], rows[1][6], rows[1][7], rows[1][8]}),
               (TCsvRow{"r_sense", ".0036", "true", "0.004", "true", "true"}));
     EXPECT_EQ((TCsvRow{rows[2][2], rows[2][5], rows[2][6], rows[2][10]}), (TCsvRow{".00383", "false", "", ""}));
+}
+
+// With analysis options each candidate is judged over the ranges: its
+// counts are those of analyse with the part in the design.
+TEST(Suggest, OverTheRangesIsTheAnalysisWithThePart) {
+    const std::vector<std::string> design{"--device", "REV3201", "--vled", "6.8", "--iled", "0.7"};
+    const std::vector<std::string> ranges{"--vin-range", "6:20", "--rsense-tol", "1", "--l-tol", "20", "--grid", "4"};
+    std::vector<std::string> args{"suggest", "--json"};
+    args.insert(args.end(), design.begin(), design.end());
+    args.insert(args.end(), ranges.begin(), ranges.end());
+    const TCliRun run = RunCli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TJson suggest = ReadJson(Lines(run.out).at(0));
+    int judged = 0;
+    for (const TJson& c : suggest["candidates"].items) {
+        if (c["enterable"].source != "true") continue;
+        std::vector<std::string> analyse{"analyse", "--json"};
+        analyse.insert(analyse.end(), design.begin(), design.end());
+        analyse.insert(analyse.end(), ranges.begin(), ranges.end());
+        analyse.insert(analyse.end(), {c["field"].text == "r_sense" ? "--rsense" : "--l", c["text"].text});
+        const TJson a = ReadJson(Lines(RunCli(analyse).out).at(0));
+        const TJson& o = c["over_ranges"];
+        EXPECT_EQ(o["points"].source, a["points"].source);
+        EXPECT_EQ(o["operating_points"].source, a["operating_points"].source);
+        for (const char* check : {"vin_below_min", "vin_above_max", "headroom", "f_above_max", "f_above_test_limit",
+                                  "f_below_20k", "f_below_15k", "current_accuracy", "not_finite"})
+            EXPECT_EQ(o["checks"][check].source, a["checks"][check]["count"].source) << check;
+        EXPECT_LE(std::stoull(o["failing_points"].source), std::stoull(o["points"].source));
+        ++judged;
+    }
+    EXPECT_GT(judged, 4);
+    // Without analysis options the output has no such object.
+    EXPECT_EQ(RunCli({"suggest", "--json"}).out.find("over_ranges"), std::string::npos);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(UsageErrors, GiveOneLineAndExitStatus2) {
         {{"analyse", "--samples", "10000001"}, "at most 10,000,000 Monte Carlo samples"},
         {{"analyse", "--samples", "-5"}, "--samples '-5' is not a whole number"},
         {{"analyse", "--seed", "18446744073709551616"}, "--seed '18446744073709551616' is not a whole number"},
-        {{"analyse", "--dcr", "-0.1"}, "the DCR must be a resistance of 0 Ohm or more"},
+        {{"analyse", "--dcr", "-0.1"}, "the DCR must be a resistance of 0 \u03a9 or more"},
         {{"analyse", "--current-accuracy", "-1"}, "the current accuracy must be 0 % or more"},
         {{"analyse", "--csv", "--json"}, "--csv and --json exclude each other"},
         {{"analyse", "--vin-rnage", "9:16"}, "unknown option '--vin-rnage'"},

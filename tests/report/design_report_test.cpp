@@ -9,9 +9,10 @@
 #include "report/design_report.h"
 #include "tests/analysis/entered_design.h"
 #include "report/setting_texts.h"
-#include "analysis/supply_sweep.h"
-#include "report/supply_sweep_text.h"
-#include "analysis/worst_case.h"
+#include "analysis/design_analysis.h"
+#include "report/analysis_plots.h"
+#include "report/markdown.h"
+#include "analysis/analyse.h"
 
 namespace {
 
@@ -24,21 +25,38 @@ TAnalysisSettings WindowLikeSettings(const TDesignState& s) {
     return settings;
 }
 
+std::shared_ptr<const TDesignAnalysis> AnalysisOf(const TDesignState& s, const TAnalysisSettings& settings) {
+    TDesignInput input;
+    input.device = s.device;
+    return std::make_shared<const TDesignAnalysis>(*AnalyseDesign(s, input, settings));
+}
+
 // The band at each supply voltage is what the worst case gives with V_in
-// held there; the nominal curve is the pass's design where V_in is the pass's.
+// held there; the nominal curve is the pass's design where V_in is the
+// pass's, and absent below the headroom limit.
 TEST(SupplySweep, BandIsTheWorstCaseAtEachSupply) {
     const TDesignState s = Design(std::nullopt);
     const TAnalysisSettings settings = WindowLikeSettings(s);
-    const TSupplySweep sweep = *SweepSupply(s, settings);
+    const TSupplySweep sweep = AnalysisOf(s, settings)->supply;
     ASSERT_EQ(sweep.points.size(), 201u);
+    ASSERT_EQ(sweep.band.size(), 201u);
     EXPECT_EQ(sweep.points.front().V_in, 6.0);
     EXPECT_EQ(sweep.points.back().V_in, 20.0);
+    EXPECT_FALSE(sweep.points.front().operating);
+    EXPECT_TRUE(std::isnan(sweep.points.front().f_sw));
+    EXPECT_TRUE(std::isnan(sweep.band.front().low));
+    EXPECT_NEAR(sweep.headroomLimit, 7.725, 1e-12);
     for (std::size_t k : {0u, 85u, 200u}) {
         TAnalysisSettings held = settings;
         held.vinRange = TRange{sweep.points[k].V_in, sweep.points[k].V_in};
         const TAnalysis a = *Analyse(s, held);
-        EXPECT_EQ(sweep.points[k].I_led_low, a.results[IndexOf(TResultId::I_led_real)].min->value);
-        EXPECT_EQ(sweep.points[k].I_led_high, a.results[IndexOf(TResultId::I_led_real)].max->value);
+        const TResultSummary& current = a.results[IndexOf(TResultId::I_led_real)];
+        if (!current.min) {
+            EXPECT_TRUE(std::isnan(sweep.band[k].low));
+            continue;
+        }
+        EXPECT_EQ(sweep.band[k].low, current.min->value);
+        EXPECT_EQ(sweep.band[k].high, current.max->value);
     }
     EXPECT_EQ(sweep.f_max, 1000);
     EXPECT_EQ(sweep.testLimit, 1150);
@@ -46,22 +64,42 @@ TEST(SupplySweep, BandIsTheWorstCaseAtEachSupply) {
     EXPECT_DOUBLE_EQ(sweep.bandHigh, 0.735);
 }
 
+// A grid too large for the band at every step: the analysis gathers it in
+// its own walk at its V_in values, with the same values.
+TEST(SupplySweep, LargeGridsGatherTheBandInTheWalk) {
+    const TDesignState s = Design(std::nullopt);
+    TAnalysisSettings settings = WindowLikeSettings(s);
+    settings.vledRange = TRange{6, 7};
+    settings.vsenseTolerance = 2;
+    settings.gridSize = 12;  // 12^6 points; 12^5 others at each of 201 steps would cost 40 times the grid
+    ASSERT_FALSE(BandAtEveryStep(s, settings));
+    const TSupplySweep sweep = AnalysisOf(s, settings)->supply;
+    ASSERT_EQ(sweep.band.size(), 12u);
+    TAnalysisSettings held = settings;
+    held.vinRange = TRange{sweep.band[5].V_in, sweep.band[5].V_in};
+    const TAnalysis a = *Analyse(s, held);
+    EXPECT_EQ(sweep.band[5].low, a.results[IndexOf(TResultId::I_led_real)].min->value);
+    EXPECT_EQ(sweep.band[5].high, a.results[IndexOf(TResultId::I_led_real)].max->value);
+}
+
 // Where f_sw crosses f_max and the test limit, in words; a small L puts
 // the upper end of the supply range above both.
 TEST(SupplySweep, WordsNameWhereALimitIsCrossed) {
     const TDesignState s = Design(1, {{"l", "33"}});
-    const TSupplySweep sweep = *SweepSupply(s, WindowLikeSettings(s));
-    const std::string words = FrequencyPlotText(sweep, TNumberFormat{});
-    EXPECT_NE(words.find("over V_in 6.00 V to 20.00 V"), std::string::npos) << words;
+    const auto run = AnalysisOf(s, WindowLikeSettings(s));
+    const std::string words = AnalysisPlot(TPlotId::SwitchingFrequency, *run, {})->words;
+    EXPECT_NE(words.find("Over V_in 6.00 V to 20.00 V."), std::string::npos) << words;
+    EXPECT_NE(words.find("Below 7.72 V the converter does not regulate"), std::string::npos) << words;
     EXPECT_NE(words.find("Above f_max 1,000 kHz for V_in "), std::string::npos) << words;
     EXPECT_NE(words.find(" to 20.00 V."), std::string::npos) << words;
     // The crossing lies where the sweep first exceeds f_max.
     std::size_t first = 0;
-    while (!(sweep.points[first].f_sw > 1000)) ++first;
-    EXPECT_NE(words.find("for V_in " + FormatNumber(sweep.points[first].V_in, TMask::Fixed2, {}) + " V to"),
+    while (!(run->supply.points[first].f_sw > 1000)) ++first;
+    EXPECT_NE(words.find("for V_in " + FormatNumber(run->supply.points[first].V_in, TMask::Fixed2, {}) + " V to"),
               std::string::npos);
     const TDesignState calm = Design(std::nullopt);
-    EXPECT_NE(FrequencyPlotText(*SweepSupply(calm, WindowLikeSettings(calm)), {}).find("Never above f_max"),
+    EXPECT_NE(AnalysisPlot(TPlotId::SwitchingFrequency, *AnalysisOf(calm, WindowLikeSettings(calm)), {})->words.find(
+                  "Never above f_max"),
               std::string::npos);
 }
 
@@ -121,15 +159,17 @@ TEST(SettingTexts, OneEndTakesTheOtherFromItsDefault) {
 // Markdown renders as written: table pipes and emphasis characters are
 // escaped, V_in stays readable, highlighted rows are marked.
 TEST(Report, MarkdownEscapesAndMarks) {
-    TReport report{"a *b*", {{"c", {TableBlock({"t", {"x", "y"}, {{"V_in", "1|2"}, {"_z_", "<3>"}}, {false, true}}),
-                                    LinesBlock({"- [x]"})}}}};
+    TReport report{"a *b*", {"x_"}, {{"c", {TableBlock({"t", {"x", "y"}, {{"V_in", "1|2"}, {"_z_", "<3>"}}, {false, true}}),
+                                         LinesBlock({"- [x]"}), CommandBlock("q --a '`'")}}}};
     EXPECT_EQ(MarkdownOf(report), "# a \\*b\\*\n"
+                                  "\nx\\_\n"
                                   "\n## c\n"
                                   "\n**t**\n\n"
                                   "| x | y |\n| --- | --- |\n"
                                   "| V_in | 1\\|2 |\n"
                                   "| **!** \\_z\\_ | \\<3> |\n"
-                                  "\n- - \\[x\\]\n");
+                                  "\n- - \\[x\\]\n"
+                                  "\n```sh\nq --a '`'\n```\n");
 }
 
 }  // namespace

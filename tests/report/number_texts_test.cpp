@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "design/number_text.h"
-#include "report/analysis_text.h"
+#include "report/number_texts.h"
 #include "report/setting_texts.h"
 
 namespace {

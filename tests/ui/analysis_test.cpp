@@ -27,6 +27,9 @@
 
 #include "files/replace_file.h"
 #include "ui/analysis_defaults.h"
+#include "report/display_names.h"
+#include "report/number_texts.h"
+#include "version/version.h"
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
 #include "ui/analysis_tools.h"
@@ -203,7 +206,8 @@ private slots:
         const TAnalysis expected = *Analyse(DesignState, WindowAnalysisDefaults(DesignState));
         const TReportTable rows = WorstCaseTable(expected, LocaleNumberFormat());
         for (int r = 0; r < kResultCount; ++r) {
-            QCOMPARE(table->verticalHeaderItem(r)->text(), FromUtf8(std::string(ResultName(kResultIds[r]))));
+            // The row header is the display name, the result's key its last word.
+            QCOMPARE(table->verticalHeaderItem(r)->text(), FromUtf8(std::string(DisplayName(kResultIds[r]))));
             for (int c = 1; c < static_cast<int>(rows.columns.size()); ++c)
                 QCOMPARE(Cell(table, r, c - 1), FromUtf8(rows.rows[r][c]));
         }
@@ -215,8 +219,10 @@ private slots:
         const QJsonObject results = QJsonDocument::fromJson(json).object().value(QStringLiteral("results")).toObject();
         QCOMPARE(results.size(), kResultCount);
         for (int r = 0; r < kResultCount; ++r) {
-            const QJsonObject result = results.value(table->verticalHeaderItem(r)->text()).toObject();
-            const std::string unit(ResultUnit(kResultIds[r]));
+            const QString key = table->verticalHeaderItem(r)->text().split(QLatin1Char(' ')).last();
+            const QJsonObject result = results.value(key).toObject();
+            QVERIFY2(!result.isEmpty(), qPrintable(key));
+            const std::string unit(DisplayUnit(kResultIds[r]));
             int column = 0;
             for (const char* key : {"nominal", "min", "max"}) {
                 const QString shown = FromUtf8(
@@ -286,40 +292,19 @@ private slots:
     void summaryOfTheStartDesign() {
         Key(Qt::Key_F9, Qt::ShiftModifier);
         const QMimeData* mime = QApplication::clipboard()->mimeData();
-        QCOMPARE(mime->text(), QString::fromUtf8("RIV320o Quenlor design summary\n"
-                                                 "\n"
-                                                 "Design\n"
-                                                 "  Device: REV3201\n"
-                                                 "  Inputs:\n"
-                                                 "  input    value\n"
-                                                 "  V_led    6.80 V\n"
-                                                 "  I_led    0.700 A\n"
-                                                 "  R_sense  0.280 Ohm\n"
-                                                 "  V_in     12.00 V\n"
-                                                 "  L        47.000 \u00b5H\n"
-                                                 "  V_f      0.60 V\n"
-                                                 "  Results:\n"
-                                                 "  result        value\n"
-                                                 "  R_sense_calc  0.282 Ohm\n"
-                                                 "  L_min         23.690 \u00b5H\n"
-                                                 "  f_sw          500 kHz\n"
-                                                 "  T_sw          2.0 \u00b5s\n"
-                                                 "  duty          61 %\n"
-                                                 "  I_led_real    0.705 A\n"
-                                                 "  I_sense_peak  0.768 A\n"
-                                                 "  I_led_pp      0.1250 A\n"
-                                                 "  T_r           7.5 \u00b5s\n"
-                                                 "  T_f           4.8 \u00b5s\n"
-                                                 "\n"
-                                                 "Messages\n"
-                                                 "  Enter your design parameters into the relevant boxes and "
-                                                 "continue using \n"
-                                                 "  TAB ...\n"));
+        const QString text = mime->text();
+        QVERIFY2(text.startsWith(QStringLiteral("LED driver design summary\nDevice: REV3201\nDate: ")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Program: quenlor ") + QString::fromUtf8(kQuenlorVersion.data(), kQuenlorVersion.size())));
+        // Tables as tab-separated columns, for a spreadsheet.
+        QVERIFY(text.contains(QStringLiteral("supply voltage V_in\t12.00 V\n")));
+        QVERIFY(text.contains(QString::fromUtf8("calculated sense resistor R_sense_calc\t0.282 \u03a9\n")));
+        QVERIFY(text.contains(QStringLiteral("switching frequency f_sw\t500 kHz\n")));
+        // The start prompt is guidance, not a finding.
+        QVERIFY(!text.contains(QStringLiteral("TAB")));
         const QString markdown = QString::fromUtf8(mime->data(QStringLiteral("text/markdown")));
-        QVERIFY(markdown.startsWith(QStringLiteral("# RIV320o Quenlor design summary\n")));
-        QVERIFY(markdown.contains(QStringLiteral("| V_in | 12.00 V |\n")));
-        QVERIFY(markdown.contains(QStringLiteral("| f_sw | 500 kHz |\n")));
-        QVERIFY(markdown.contains(QStringLiteral("- TAB ...\n")));
+        QVERIFY(markdown.startsWith(QStringLiteral("# LED driver design summary\n")));
+        QVERIFY(markdown.contains(QStringLiteral("| supply voltage V_in | 12.00 V |\n")));
+        QVERIFY(markdown.contains(QStringLiteral("| switching frequency f_sw | 500 kHz |\n")));
     }
 
     // Settings the analysis cannot take are a sentence in the window, with
@@ -373,8 +358,8 @@ private slots:
         QVERIFY(OpenAnalysisAndWait());
         QTRY_VERIFY(Tools().Window()->PlotsDone());
         QChartView* frequency = Tools().Window()->Plot(TPlotId::SwitchingFrequency);
-        QCOMPARE(frequency->accessibleName(), QStringLiteral("Switching frequency against V_in"));
-        QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("over V_in 6.00 V to 20.00 V")));
+        QCOMPARE(frequency->accessibleName(), QStringLiteral("Switching frequency f_sw against V_in"));
+        QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("Over V_in 6.00 V to 20.00 V")));
         QVERIFY(frequency->accessibleDescription().contains(QStringLiteral("f_max 1,000 kHz")));
         QVERIFY(frequency->chart()->series().size() >= 4);
     }
@@ -399,7 +384,7 @@ private slots:
         reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
-        for (const char* expected : {"RIV320o Quenlor design report", "12.00", "23.690", "Worst case", "Parts to buy",
+        for (const char* expected : {"LED driver design report", "12.00", "23.690", "Worst case", "Parts to buy",
                                      "Part stresses", "Switching frequency", "I_led_real"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
     }

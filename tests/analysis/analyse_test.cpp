@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <functional>
 #include <random>
 
 #include "analysis/design_input.h"
 #include "tests/analysis/entered_design.h"
 #include "analysis/grid.h"
 #include "analysis/point_model.h"
-#include "analysis/worst_case.h"
+#include "analysis/analyse.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ TEST(WorstCase, FindsTheInteriorMaximumOnTheGrid) {
     ASSERT_TRUE(f.max);
     EXPECT_EQ(f.max->at[IndexOf(TQuantity::V_led)], 5);
     EXPECT_NEAR(f.max->value, 525.06, 0.01);
-    EXPECT_EQ(f.min->at[IndexOf(TQuantity::V_led)], 12);  // V_on 0.4 V
+    // 12 V leaves no headroom at V_in 12 V: the lowest operating point is 11 V (V_on 0.5925 V).
+    EXPECT_EQ(f.min->at[IndexOf(TQuantity::V_led)], 11);
 }
 
 TEST(WorstCase, ZeroToleranceAndEqualEndsKeepOnePoint) {
@@ -105,18 +108,24 @@ TEST(WorstCase, GridSummaryEqualsAPlainLoop) {
     const TGrid grid(AnalysisRanges(s, settings), settings.gridSize);
     std::array<std::optional<TValueAt>, kResultCount> min, max;
     std::array<TCheckSummary, kCheckCount> checks;
+    std::uint64_t operating = 0, failingDesign = 0;
     for (std::uint64_t i = 0; i < grid.Count(); ++i) {
         const TPoint p = grid.PointAt(i);
         const TPointOutcome o = model.Evaluate(p);
+        for (int c = 0; c < kCheckCount; ++c)
+            if (o.failed & (1u << c) && checks[c].count++ == 0) checks[c].first = p;
+        failingDesign += (o.failed & kDesignChecks) != 0;
+        if (o.failed & CheckBit(TCheck::headroom)) continue;
+        ++operating;
         for (int r = 0; r < kResultCount; ++r) {
             const double v = o.results[r];
             if (!std::isfinite(v)) continue;
             if (!min[r] || v < min[r]->value) min[r] = TValueAt{v, p};
             if (!max[r] || v > max[r]->value) max[r] = TValueAt{v, p};
         }
-        for (int c = 0; c < kCheckCount; ++c)
-            if (o.failed & (1u << c) && checks[c].count++ == 0) checks[c].first = p;
     }
+    EXPECT_EQ(a.operatingPoints, operating);
+    EXPECT_EQ(a.failingDesignPoints, failingDesign);
     for (int r = 0; r < kResultCount; ++r) {
         EXPECT_EQ(a.results[r].min->value, min[r]->value) << ResultName(TResultId(r));
         EXPECT_EQ(a.results[r].min->at, min[r]->at) << ResultName(TResultId(r));
@@ -165,16 +174,20 @@ TEST(MonteCarlo, EqualsSequentialDrawsSorted) {
     const TPointModel model(s, settings);
     std::mt19937_64 generator(settings.seed);
     std::array<std::vector<double>, kPercentileResults.size()> values;
-    std::uint64_t passing = 0;
+    std::uint64_t passing = 0, operating = 0;
     for (std::uint64_t i = 0; i < settings.samples; ++i) {
         const TPointOutcome o = model.Evaluate(DrawPoint(generator, a.ranges));
+        passing += o.failed == 0;
+        if (o.failed & CheckBit(TCheck::headroom)) continue;
+        ++operating;
         for (std::size_t k = 0; k < values.size(); ++k) {
             const double v = o.results[IndexOf(kPercentileResults[k])];
             if (std::isfinite(v)) values[k].push_back(v);
         }
-        passing += o.failed == 0;
     }
     EXPECT_EQ(a.monteCarlo->yield, double(passing) / settings.samples);
+    EXPECT_EQ(a.monteCarlo->operatingSamples, operating);
+    EXPECT_LT(operating, settings.samples);
     for (std::size_t k = 0; k < values.size(); ++k) {
         std::sort(values[k].begin(), values[k].end());
         const std::size_t n = values[k].size();
@@ -203,22 +216,94 @@ TEST(Sensitivity, OrdersBySwingThenQuantity) {
     EXPECT_EQ(order(a.sensitivity[1]), (std::vector{TQuantity::V_in, TQuantity::L, TQuantity::R_sense}));
 }
 
-// V_in 0 with V_f equal to V_switch makes V_in + V_f − V_switch zero: f_sw
-// is infinite there, takes part in no extreme and fails not_finite, while
-// f_above_max still counts it.
-TEST(WorstCase, NotFiniteResultsStayOutOfTheExtremes) {
+// The start design over 6 to 20 V: below V_led + V_sense_high + V_switch
+// + 0.5 V = 7.725 V the converter does not regulate, so the grid point at
+// 6 V counts only for the checks. The lowest f_sw and the highest duty are
+// at 9.5 V: V_on = 9.5 − 0.1975 − 6.8 − 0.21 = 2.2925 V, V_off = 7.5975 V,
+// f_sw = 2.2925 × 7597.5 × 0.28 / (47 × 0.035 × 9.89) = 299.76 kHz and
+// duty = 100 × 7.5975 / 9.89 = 76.820 %.
+TEST(OperatingRegion, ResultsOnlyWhereTheConverterRegulates) {
+    TAnalysisSettings settings;
+    settings.vinRange = TRange{6, 20};
+    const TAnalysis a = *Analyse(Design(std::nullopt), settings);
+    EXPECT_EQ(a.points, 5u);
+    EXPECT_EQ(a.operatingPoints, 4u);
+    EXPECT_EQ(a.checks[IndexOf(TCheck::headroom)].count, 1u);
+    EXPECT_EQ(a.checks[IndexOf(TCheck::vin_below_min)].count, 0u);
+    const TResultSummary& f = a.results[IndexOf(TResultId::f_sw)];
+    EXPECT_EQ(f.min->at[IndexOf(TQuantity::V_in)], 9.5);
+    EXPECT_NEAR(f.min->value, 299.76, 0.01);
+    const TResultSummary& duty = a.results[IndexOf(TResultId::duty)];
+    EXPECT_EQ(duty.max->at[IndexOf(TQuantity::V_in)], 9.5);
+    EXPECT_NEAR(duty.max->value, 76.820, 0.001);
+    for (const TSensitivityRow& row : a.sensitivity[1])
+        if (row.quantity == TQuantity::V_in) EXPECT_EQ(*row.min, f.min->value);
+}
+
+// Where no point operates there is no minimum, maximum or percentile, while
+// the checks still count every point: V_in 0 with V_f equal to V_switch
+// even makes f_sw infinite (V_in + V_f − V_switch = 0).
+TEST(OperatingRegion, NoOperatingPointGivesNoExtremes) {
     const TDesignState s = Design(std::nullopt);
     TAnalysisSettings settings;
     settings.vinRange = TRange{0, 1};
     settings.vfRange = TRange{s.V_switch, s.V_switch};
     settings.gridSize = 2;
+    settings.samples = 100;
     const TAnalysis a = *Analyse(s, settings);
+    EXPECT_EQ(a.operatingPoints, 0u);
+    EXPECT_EQ(a.checks[IndexOf(TCheck::headroom)].count, 2u);
     EXPECT_EQ(a.checks[IndexOf(TCheck::not_finite)].count, 1u);
-    EXPECT_EQ(a.checks[IndexOf(TCheck::not_finite)].first->at(IndexOf(TQuantity::V_in)), 0);
-    EXPECT_GE(a.checks[IndexOf(TCheck::f_above_max)].count, 1u);
-    const TResultSummary& f = a.results[IndexOf(TResultId::f_sw)];
-    EXPECT_TRUE(std::isfinite(f.max->value));
-    EXPECT_EQ(f.max->at[IndexOf(TQuantity::V_in)], 1);
+    for (const TResultSummary& r : a.results) EXPECT_FALSE(r.min || r.max);
+    for (const auto& rows : a.sensitivity)
+        for (const TSensitivityRow& row : rows) EXPECT_FALSE(row.min || row.max);
+    EXPECT_EQ(a.monteCarlo->operatingSamples, 0u);
+    for (const auto& p : a.monteCarlo->percentiles) EXPECT_FALSE(p);
+}
+
+// Nearest rank at its edges: one value is every percentile; equal values
+// give that value; values that are not finite take no rank.
+TEST(MonteCarlo, PercentilesAtTheEdges) {
+    const std::function<bool()> never = [] { return false; };
+    bool stopped = true;
+    std::vector<double> one{3.5};
+    const auto single = PercentilesOf(one.data(), one.size(), never, stopped);
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(single->p1, 3.5);
+    EXPECT_EQ(single->p50, 3.5);
+    EXPECT_EQ(single->p99, 3.5);
+    std::vector<double> equal(1000, -2.25);
+    const auto same = PercentilesOf(equal.data(), equal.size(), never, stopped);
+    EXPECT_EQ(same->p1, -2.25);
+    EXPECT_EQ(same->p99, -2.25);
+    std::vector<double> mixed{NAN, 2, INFINITY, 1, NAN, 3};
+    const auto finite = PercentilesOf(mixed.data(), mixed.size(), never, stopped);
+    EXPECT_EQ(finite->p1, 1);
+    EXPECT_EQ(finite->p50, 2);  // rank ⌈0.5 × 3⌉ = 2
+    EXPECT_EQ(finite->p99, 3);
+    std::vector<double> none{NAN, INFINITY};
+    EXPECT_FALSE(PercentilesOf(none.data(), none.size(), never, stopped));
+    EXPECT_FALSE(stopped);
+}
+
+// A run cancelled in any phase gives no result.
+TEST(Analyse, CancelledRunGivesNothing) {
+    TAnalysisSettings settings;
+    settings.vinRange = TRange{6, 20};
+    settings.rsenseTolerance = 1;
+    settings.inductanceTolerance = 20;
+    settings.gridSize = 60;  // 216,000 points
+    settings.samples = 200'000;
+    for (double at : {0.1, 0.6, 0.99}) {
+        std::atomic<bool> cancel{false};
+        TAnalysisControl control;
+        control.cancel = &cancel;
+        control.maxWorkers = 1;  // reports from every block of points, up to the percentiles
+        control.progress = [&](double share) {
+            if (share >= at) cancel = true;
+        };
+        EXPECT_FALSE(Analyse(Design(std::nullopt), settings, control)) << at;
+    }
 }
 
 }  // namespace
