@@ -502,6 +502,16 @@ int SecondsToRun() {
     return ok ? seconds : 30;
 }
 
+QtMessageHandler qtTestHandler = nullptr;
+
+// The offscreen platform says at every showing of the analysis window that it
+// cannot raise it or pass its size hints on; in a long run those lines would
+// use up Qt Test's 2000 messages before the result.
+void PassOnAllButPlatformLimits(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    qtTestHandler(type, context, message);
+}
+
 std::uint64_t SeedToUse() {
     bool ok = false;
     const std::uint64_t given = qEnvironmentVariable("QUENLOR_MONKEY_SEED").toULongLong(&ok);
@@ -525,6 +535,7 @@ public:
     }
 
 private slots:
+    void initTestCase() { qtTestHandler = qInstallMessageHandler(PassOnAllButPlatformLimits); }
     void cleanup() { CloseWindow(); }
 
     void randomInput() {
