@@ -9,7 +9,7 @@
 #include "cli/cli_context.h"
 #include "cli/modes.h"
 #include "cli/standard_output.h"
-#include "cli/whole_file.h"
+#include "files/replace_file.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::ostream out(&output);
     std::streambuf* const coutBuffer = std::cout.rdbuf(&output);
 
-    TCliContext io{std::cin, out, std::cerr, WriteWholeFile};
+    TCliContext io{std::cin, out, std::cerr, ReplaceFile};
     int status = RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), io);
     status = FinishStandardOutput(output, std::cerr, status);
     std::cout.rdbuf(coutBuffer);

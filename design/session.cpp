@@ -12,8 +12,7 @@ TDesignSession::TDesignSession(TNumberFormat format) : view_(state_, std::move(f
 
 void TDesignSession::Type(TEntryField field, std::string_view text) {
     if (text.empty()) {
-        // Delete on an empty field alters nothing.
-        if (!view_.EntryText(field).empty()) Edit(field, "");
+        Edit(field, "");
         return;
     }
     const std::size_t maxLength = EntryFieldInfo(field).maxLength;
@@ -31,16 +30,11 @@ void TDesignSession::Type(TEntryField field, std::string_view text) {
 }
 
 void TDesignSession::Paste(TEntryField field, std::string_view text) {
-    const std::string_view fitting = CutToCodePoints(text, EntryFieldInfo(field).maxLength);
-    // Nothing pasted over nothing selected alters nothing.
-    if (fitting.empty() && view_.EntryText(field).empty()) return;
-    Edit(field, fitting);
+    Edit(field, CutToCodePoints(text, EntryFieldInfo(field).maxLength));
 }
 
-void TDesignSession::Edit(TEntryField field, std::string_view text) {
-    if (view_.EntryText(field) == text) ApplyChangeRule(state_, view_, field);
-    else view_.WriteEntryText(field, std::string(text));
-}
+// The view raises the change only for a differing text, as the window's field does.
+void TDesignSession::Edit(TEntryField field, std::string_view text) { view_.WriteEntryText(field, std::string(text)); }
 
 void TDesignSession::Leave(TEntryField field) { LeaveField(state_, view_, field); }
 

@@ -20,18 +20,18 @@ public:
     // whatever follows is then the same too.
     bool operator==(const TDesignSession& other) const;
 
+    // An edit by the user that leaves the text exactly as it was is no
+    // alteration: it raises no change, so no change rule runs.
+    //
     // Selects the whole text and types text one character (code point) at
     // a time; a character that would exceed the field's MaxLength is
     // refused. Empty text: select all and Delete.
     void Type(TEntryField field, std::string_view text);
     // Selects the whole text and pastes text, cut to MaxLength characters.
     void Paste(TEntryField field, std::string_view text);
-    // One alteration by the user (a key stroke, a deletion, a cut or a
-    // paste anywhere in the field) that leaves text in the field. The
-    // field reports it as a change even where text equals the old one (a
-    // selected character typed over by itself), so the change rule runs
-    // in any case. No length limit: a program text longer than MaxLength
-    // can still be shortened.
+    // One edit by the user (a key stroke, a deletion, a cut or a paste
+    // anywhere in the field) that leaves text in the field. No length
+    // limit: a program text longer than MaxLength can still be shortened.
     void Edit(TEntryField field, std::string_view text);
     // Leaving the field: its exit rule, then the recalculation pass.
     void Leave(TEntryField field);

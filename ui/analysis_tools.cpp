@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -178,8 +177,7 @@ void TAnalysisTools::SaveReport() {
     QString error;
     if (!WriteReport(path, error))
         QMessageBox::warning(parent, QStringLiteral("Save design report"),
-                             QStringLiteral("The report could not be saved as %1: %2. No file was written.")
-                                 .arg(QDir::toNativeSeparators(path), error));
+                             QStringLiteral("The report could not be saved: %1.").arg(error));
 }
 
 void InstallAnalysisTools(TForm1& form) { new TAnalysisTools(form); }

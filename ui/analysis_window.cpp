@@ -75,6 +75,12 @@ TAnalysisWindow::TAnalysisWindow(const QList<QAction*>& actions) {
     resize(std::min(1150, screen.width() - 40), std::min(900, screen.height() - 60));
 }
 
+TAnalysisWindow::~TAnalysisWindow() {
+    // ~QWidget hides the window, and a settings field that loses the focus
+    // then would finish its edit into this window's members, gone by then.
+    for (QLineEdit* edit : settings_) edit->disconnect(this);
+}
+
 QWidget* TAnalysisWindow::BuildSettings() {
     auto* box = new QGroupBox(QStringLiteral("Settings (applied when a field is left or Enter is pressed)"));
     auto* grid = new QGridLayout(box);
@@ -190,8 +196,15 @@ void TAnalysisWindow::ShowProblem(const QString& sentence) {
 void TAnalysisWindow::ShowComputing() { status_->setText(QStringLiteral("Computing the analysis\u2026")); }
 
 void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates, const TDesignState*) {
+    // The old buttons go once the event at hand is done: a settings field
+    // left by a press on one of them refuses the settings from inside that
+    // press, which still holds the button. Meanwhile they take no click.
     while (QLayoutItem* item = useButtons_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* old = item->widget()) {
+            old->setEnabled(false);
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     int column[2] = {1, 1};

@@ -30,6 +30,7 @@ class TAnalysisWindow final : public QWidget {
 public:
     // actions: the design tools (copy, save), offered as buttons and keys here too.
     explicit TAnalysisWindow(const QList<QAction*>& actions);
+    ~TAnalysisWindow() override;
 
     TSettingTexts SettingTexts() const;
     // The defaults that empty settings stand for, for this design.

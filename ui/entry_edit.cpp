@@ -65,14 +65,18 @@ void TEntryEdit::WriteText(const QString& text) {
     programWrite_ = true;
     setText(text);
     programWrite_ = false;
+    changedText_ = text;
     if (onChange) onChange();
 }
 
 void TEntryEdit::TextAltered() {
     // textChanged comes last in the line edit's own update, so a handler
     // that writes the field again (emptying it) leaves no stale text behind.
-    if (programWrite_ || !onChange) return;
-    onChange();
+    // Qt emits it for a selection replaced by the same text too, which
+    // alters nothing.
+    if (programWrite_ || text() == changedText_) return;
+    changedText_ = text();
+    if (onChange) onChange();
 }
 
 int TEntryEdit::RoomForTyping() const { return maxLength_ - CharCount(text()) + CharCount(selectedText()); }

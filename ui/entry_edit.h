@@ -1,7 +1,9 @@
 #pragma once
 // An entry field with the event semantics the handlers rely on:
 // - change: once per alteration by the user, and once per program write of
-//   a differing text, synchronously inside the write; never for an equal text;
+//   a differing text, synchronously inside the write; never for an equal
+//   text, also where the user's edit (a paste, a key, a cut, undo) leaves
+//   the text exactly as it was;
 // - exit: only when the focus moves to another control of the same window;
 // - key press: for every typed character before the field handles it, with
 //   Return, keypad Enter and Ctrl+M (without Alt) as the carriage return,
@@ -38,4 +40,6 @@ private:
 
     int maxLength_;
     bool programWrite_ = false;
+    // The text as of the last change raised: an edit that leaves it alters nothing.
+    QString changedText_;
 };

@@ -5,10 +5,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <algorithm>
 #include <memory>
 
+#include "files/replace_file.h"
 #include "ui/analysis_charts.h"
 #include "ui/form1.h"
 
@@ -175,13 +177,11 @@ void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form) {
 }  // namespace
 
 bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    // Drawn in memory, then written as the command line writes its files.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(kResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
@@ -189,7 +189,6 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QS
         writer.setCreator(QStringLiteral("RIV320o Quenlor"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             error = QStringLiteral("the PDF writer could not start");
             return false;
         }
@@ -198,8 +197,10 @@ bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QS
         DrawReport(flow, report, form);
         painter.end();
     }
-    if (!file.commit()) {
-        error = file.errorString();
+    const QByteArray& bytes = pdf.data();
+    std::string reason;
+    if (!ReplaceFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()), reason)) {
+        error = QString::fromLocal8Bit(reason);
         return false;
     }
     return true;

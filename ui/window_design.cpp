@@ -24,7 +24,7 @@ TDesignInput WindowDesignInput(const TForm1& form) {
 
 void PasteAndLeave(TForm1& form, TEntryField field, const QString& text) {
     TEntryEdit* edit = form.Entry(field);
-    // The user's alteration, even to the same text: the field's change rule runs.
+    // A paste as the user's: the change rule runs unless the text stays as it was.
     edit->selectAll();
     edit->insert(text);
     if (edit->onExit) edit->onExit();  // the field's exit handler: exit rule, pass

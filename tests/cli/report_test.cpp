@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/cli/cli_runner.h"
 #include "tests/cli/json_reader.h"
@@ -114,6 +116,65 @@ TEST(Report, ReplacesAnOldReport) {
     const std::string md = Read(report);
     EXPECT_EQ(md.find('x' + std::string(10, 'x')), std::string::npos);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"design.md"});
+}
+
+// What is not a regular file is written in place: standard output after
+// the usual report, a FIFO for the program that reads it.
+TEST(Report, WritesIntoStandardOutputAndFifos) {
+    TFolder folder;
+    ASSERT_EQ(RunCli(With(kAnalyse, {"--report", (folder.Path() / "design.md").string()})).status, 0);
+    const std::string markdown = Read(folder.Path() / "design.md");
+    const std::string usual = RunCli(kAnalyse).out;
+
+    const TCliRun toStdout = RunCli(With(kAnalyse, {"--report", "/dev/stdout"}));
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, usual + markdown);
+
+    const fs::path fifo = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = Read(fifo); });
+    const TCliRun toFifo = RunCli(With(kAnalyse, {"--report", fifo.string()}));
+    reader.join();
+    EXPECT_EQ(toFifo.status, 0) << toFifo.err;
+    EXPECT_EQ(read, markdown);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// A full device and a read-only file: one line, exit status 1, the file as it was.
+TEST(Report, RefusedOrFailedWriteIsOneLine) {
+    TFolder folder;
+    const fs::path readOnly = folder.Path() / "design.md";
+    std::ofstream(readOnly) << "old";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct Case {
+        std::string target, reason;
+    };
+    for (const Case& c : {Case{"/dev/full", "No space left on device"}, Case{readOnly.string(), "the file is read-only"}}) {
+        if (c.target == "/dev/full" && !fs::exists(c.target)) continue;
+        const TCliRun run = RunCli(With(kAnalyse, {"--report", c.target}));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "quenlor-cli analyse: cannot write " + c.target + ": " + c.reason + "\n");
+    }
+    EXPECT_EQ(Read(readOnly), "old");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"design.md"});
+}
+
+// A link to a private report in another folder: the report is replaced
+// there, stays private, and the link stays a link.
+TEST(Report, FollowsALinkToAPrivateFile) {
+    TFolder folder;
+    fs::create_directory(folder.Path() / "reports");
+    const fs::path real = folder.Path() / "reports" / "design.md", link = folder.Path() / "latest.md";
+    std::ofstream(real) << "old";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("reports/design.md", link);
+    ASSERT_EQ(RunCli(With(kAnalyse, {"--report", link.string()})).status, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(real).rfind("# ", 0), 0u);  // the Markdown report, not "old"
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.Entries().size(), 2u);
+    EXPECT_EQ(fs::directory_iterator(folder.Path() / "reports")->path().filename(), "design.md");
 }
 
 }  // namespace

@@ -27,26 +27,35 @@ TEST(Session, CopyCarriesOnOnItsOwnState) {
     EXPECT_EQ(original.View().Messages().size(), 2u);
 }
 
-// The field reports every alteration by the user as a change, also one
-// that leaves the text as it was; the change rule then sets its colour
-// again. A program write of the same text runs nothing.
-TEST(Session, AlterationToTheSameTextRunsTheChangeRule) {
+// An edit that leaves the text exactly as it was is no alteration: no
+// change rule, so neither the field's colour nor the value behind the text
+// changes. The exit rule raises V_in 3 to 7.725, shown as "7.72"; the pass
+// limits L and colours the field. A differing text runs the rule.
+TEST(Session, EditToTheSameTextIsNoAlteration) {
     struct Case {
-        const char* alteration;
+        std::vector<const char*> before;
+        const char* edit;
+        TEntryField field;
         TColour colour;
+        double TDesignState::*quantity;
+        double value;
     };
+    const std::vector<const char*> raised{"paste u_in 3", "leave u_in", "enter u_in"};
+    const std::vector<const char*> limited{"leave u_led", "type Lin 1", "leave Lin"};
     const Case cases[] = {
-        {"paste Lin 20.847", TColour::clInfoBk},
-        {"edit Lin 20.847", TColour::clInfoBk},
-        {"show", TColour::clFuchsia},
+        {raised, "paste u_in 7.72", TEntryField::u_in, TColour::clFuchsia, &TDesignState::V_in, 7.725},
+        {raised, "edit u_in 7.72", TEntryField::u_in, TColour::clFuchsia, &TDesignState::V_in, 7.725},
+        {raised, "paste u_in 7.73", TEntryField::u_in, TColour::clFuchsia, &TDesignState::V_in, 7.73},
+        {limited, "paste Lin 20.847", TEntryField::Lin, TColour::clFuchsia, &TDesignState::L, 20.847},
+        {limited, "edit Lin 20.847", TEntryField::Lin, TColour::clFuchsia, &TDesignState::L, 20.847},
+        {limited, "paste Lin 20.848", TEntryField::Lin, TColour::clInfoBk, &TDesignState::L, 20.848},
     };
     for (const Case& c : cases) {
         TDesignSession session;
-        RunScript(session, {"leave u_led", "type Lin 1", "leave Lin"});  // the pass limits L: clFuchsia
-        ASSERT_EQ(session.View().EntryText(TEntryField::Lin), "20.847");
-        ASSERT_EQ(session.View().EntryColour(TEntryField::Lin), TColour::clFuchsia);
-        RunScript(session, {c.alteration});
-        EXPECT_EQ(session.View().EntryColour(TEntryField::Lin), c.colour) << c.alteration;
+        for (const char* line : c.before) RunScript(session, {line});
+        RunScript(session, {c.edit});
+        EXPECT_EQ(session.View().EntryColour(c.field), c.colour) << c.edit;
+        EXPECT_EQ(session.State().*c.quantity, c.value) << c.edit;
     }
 }
 

@@ -25,6 +25,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "files/replace_file.h"
 #include "ui/analysis_defaults.h"
 #include "report/display_names.h"
 #include "report/number_texts.h"
@@ -328,6 +329,30 @@ private slots:
         QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
     }
 
+    // A settings field left with refused settings by a press on a Use button
+    // replaces the buttons from inside that press, and one left by the
+    // main window's closing finishes into a window being destroyed: neither
+    // touches what is gone (the sanitizer build sees it).
+    void settingsFinishedByAPressOrTheClose() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAbstractButton* use = nullptr;
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            if (button->text().startsWith(QStringLiteral("Use ")) && !use) use = button;
+        QVERIFY(use);
+        auto* grid = window->findChild<QLineEdit*>(QStringLiteral("setting grid"));
+        QTest::mouseClick(grid, Qt::LeftButton);
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid, QStringLiteral("1"));
+        QTest::mouseClick(use, Qt::LeftButton);
+        QVERIFY(window->Status()->text().startsWith(QStringLiteral("The analysis cannot run")));
+
+        QTest::mouseClick(grid, Qt::LeftButton);
+        QTest::keyClicks(grid, QStringLiteral("0"));
+        CloseWindow();
+    }
+
     // The plots carry names and their content in words.
     void plotsAreDescribed() {
         QVERIFY(OpenAnalysisAndWait());
@@ -379,7 +404,7 @@ private slots:
         }
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        QString message;
+        QString message, chosen;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectFile(target);
             WhenModal<QMessageBox>([&](QMessageBox* box) {
@@ -387,11 +412,14 @@ private slots:
                 box->accept();
             });
             static_cast<QDialog*>(dialog)->accept();
+            chosen = dialog->selectedFiles().value(0);
         });
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
         Key(Qt::Key_F9, Qt::ControlModifier);
-        QVERIFY2(message.startsWith(QStringLiteral("The report could not be saved as ")), qPrintable(message));
-        QVERIFY(message.endsWith(QStringLiteral("No file was written.")));
+        // The line of the file writer that the command line prints too.
+        std::string reason;
+        QVERIFY(!ReplaceFile(QFile::encodeName(chosen).toStdString(), "x", reason));
+        QCOMPARE(message, QStringLiteral("The report could not be saved: %1.").arg(QString::fromLocal8Bit(reason)));
         QVERIFY(!QFile::exists(target));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

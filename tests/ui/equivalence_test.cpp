@@ -154,9 +154,12 @@ private slots:
         QTest::newRow("comma separator") << comma
                                          << "leave u_led\ntype u_in 12,5\nleave u_in\ntype u_led 7.5\nleave u_led\n"
                                             "paste r_sense 0,33\nenter r_sense\nleave r_sense\ndevice 3\ntype Lin 100\nleave Lin";
-        // Altering a text to itself is still a change: the change rule colours the field again.
+        // An edit that leaves the text as it was is no alteration: the field
+        // keeps its colour and the value that the exit rule or the pass set.
         QTest::newRow("the same text pasted and typed over") << stop << "leave u_led\ntype Lin 1\nleave Lin\npaste Lin 20.847\n"
                                                                      "leave Lin\nedit Lin 20.847\nleave Lin";
+        QTest::newRow("the same text over a raised value") << stop << "leave u_led\npaste u_in 3\nleave u_in\nenter u_in\npaste u_in 7.72\n"
+                                                                    "edit u_in 7.72\nenter u_in\nleave u_in";
         QTest::newRow("edits inside the text") << stop << "leave u_led\ntype Lin 1000\nleave Lin\nedit Lin 100.000\n"
                                                           "edit Lin 100.0\nedit Lin 10x0.0\nedit Lin 5\nenter Lin\nleave Lin\n"
                                                           "edit u_in 12.00\u00b5\nedit u_in 1\nleave u_in";

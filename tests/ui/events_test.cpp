@@ -13,6 +13,7 @@
 #include "design/recalculate.h"
 #include "design/session.h"
 #include "ui/window_colours.h"
+#include "ui/window_design.h"
 #include "tests/ui/window_driver.h"
 
 namespace {
@@ -109,6 +110,54 @@ private slots:
         QCOMPARE(passes.Count(), 2);
         QCOMPARE(DesignState.*quantity, afterLeaving);
         session.Leave(f);
+        COMPARE_WITH_SESSION(session);
+    }
+
+    // An edit that leaves the text exactly as it was is no alteration: no
+    // change rule, no colour change. The exit rule raises V_in 3 to 7.725,
+    // shown as 7.72; pasting 7.72 over the whole text, typing the selected
+    // last character over by itself and undoing that keep 7.725. Use's paste
+    // of the same text alters nothing either, but still leaves the field.
+    void sameTextIsNoAlteration() {
+        Click(Form1->u_in);  // leaves u_led
+        Key(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("3"));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Key(Qt::Key_Tab);                     // leaves u_in: V_in raised
+        Key(Qt::Key_Tab, Qt::ShiftModifier);  // leaves Lin, back in u_in
+        Key(Qt::Key_Return);
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("7.72"));
+        QCOMPARE(DesignState.V_in, 7.725);
+        const TColour colour = EntryColour(Form1->u_in);
+        TDesignSession session;
+        session.Leave(TEntryField::u_led);
+        session.Paste(TEntryField::u_in, "3");
+        session.Leave(TEntryField::u_in);
+        session.Leave(TEntryField::Lin);
+        session.PressEnter();
+
+        TPassCounter passes(*Form1);
+        QApplication::clipboard()->setText(QStringLiteral("7.72"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(DesignState.V_in, 7.725);
+        Key(Qt::Key_End);
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+        TypeText(QStringLiteral("2"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form1->u_in->text(), QStringLiteral("7.72"));
+        QCOMPARE(DesignState.V_in, 7.725);
+        QCOMPARE(EntryColour(Form1->u_in), colour);
+        QCOMPARE(passes.Count(), 0);
+        session.Paste(TEntryField::u_in, "7.72");
+        session.Edit(TEntryField::u_in, "7.72");
+        COMPARE_WITH_SESSION(session);
+
+        PasteAndLeave(*Form1, TEntryField::u_in, QStringLiteral("7.72"));
+        QCOMPARE(DesignState.V_in, 7.725);
+        QCOMPARE(passes.Count(), 1);
+        session.Paste(TEntryField::u_in, "7.72");
+        session.Leave(TEntryField::u_in);
         COMPARE_WITH_SESSION(session);
     }
 

@@ -15,8 +15,9 @@ struct TFieldEditing {
     int maxLength = 0;          // characters (code points) the user may type or paste
 };
 
-// The text after the alteration, or nullopt where the text is not altered
-// (the field reports no change then).
+// The text after the edit, or nullopt where the edit does not touch the
+// text. A text equal to the one before is no alteration either: the field
+// reports no change for it, and the session's edit raises none.
 std::optional<QString> AfterTyping(const TFieldEditing& field, const QString& character);
 std::optional<QString> AfterBackspace(const TFieldEditing& field);
 std::optional<QString> AfterDelete(const TFieldEditing& field);

@@ -3,9 +3,13 @@
 // it is. After every event the window's texts, colours, message lines and
 // design state must equal the session's, and the focus must be where the
 // tab order and the clicks put it. The monkey never presses End and never
-// closes the window.
+// closes the main window. It opens the analysis window (F9), types valid
+// and refused settings there, presses its buttons (a "Use" button is a
+// paste and a leave in the session) and closes it again, while the
+// analysis follows the passes on its own thread.
 //
-//   QUENLOR_MONKEY_SECONDS   how long to run (default 30)
+//   QUENLOR_MONKEY_SECONDS   how long to run (default 30); Qt Test's watchdog
+//                            is set from it
 //   QUENLOR_MONKEY_SEED      the seed (default: a random one; printed)
 //
 // A divergence prints the seed and the user actions since the window was
@@ -13,9 +17,12 @@
 // also written to monkey-divergence.script in the working directory, for
 // `quenlor-cli --script FILE` or `QUENLOR_SCRIPT=FILE equivalence_test`.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
@@ -23,6 +30,7 @@
 
 #include "design/entry_rules.h"
 #include "tests/ui/field_edit_model.h"
+#include "ui/analysis_tools.h"
 #include "ui/form1.h"
 #include "design/session.h"
 #include "design/session_script.h"
@@ -46,6 +54,11 @@ const QStringList& TypedCharacters() {
     }();
     return characters;
 }
+
+// What the monkey types into the analysis window's settings: numbers of
+// both locales, ends of ranges, small grids, and texts that are refused.
+const QStringList kSettingTexts{"", "0", "1", "2", "3", "4", "5", "9", "16", "0.5", "0,5", "2.5",
+                                "-1", "1e400", "abc", " 5 ", "1:2", "99999"};
 
 // The focus chain of the window and its Tab stops.
 const QStringList kFocusChain{"u_led", "i_led", "r_sense", "u_in", "Lin", "u_f",
@@ -91,6 +104,7 @@ private:
 
     void StartAgain() {
         CloseWindow();
+        hooked_ = nullptr;
         comma_ = Chance(0.25);
         StartWindow(comma_ ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
         session_.emplace(LocaleNumberFormat());
@@ -173,9 +187,12 @@ private:
     void Note(const QString& event) { script_.append(QStringLiteral("# ") + event); }
 
     void Event() {
+        if (Analysis() && Chance(0.3)) return AnalysisEvent();
+        ToMainWindow();
         // On the End button only keys and clicks that cannot press it.
         if (focus_ == QStringLiteral("EndeButton")) return Chance(0.5) ? TabKey() : Chance(0.9) ? LeftClick() : OtherClick();
         const int roll = Pick(100);
+        if (roll < 2) return OpenAnalysis();
         if (roll < 12) return TabKey();
         if (roll < 36) return LeftClick();
         if (roll < 39) return OtherClick();
@@ -352,16 +369,112 @@ private:
         PickDevice(next);
     }
 
+    // --- the analysis window: a window of its own, found by its controls'
+    // kinds, not their places
+
+    TAnalysisTools& Tools() const { return *AnalysisToolsOf(*Form1); }
+    TAnalysisWindow* Analysis() const {
+        TAnalysisWindow* window = Tools().Window();
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    // As a click on a window activates it; the focus returns to the control
+    // that had it, which raises nothing.
+    void Activate(QWidget* window, const char* name) {
+        if (QApplication::activeWindow() == window) return;
+        Note(QStringLiteral("to the %1").arg(QLatin1String(name)));
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) Note(QStringLiteral("(it did not become active)"));
+    }
+    void ToMainWindow() { Activate(Form1, "main window"); }
+
+    void OpenAnalysis() {
+        Note(QStringLiteral("F9"));
+        Key(Qt::Key_F9);
+        TAnalysisWindow* window = Tools().Window();
+        if (!window) return;
+        if (!QTest::qWaitForWindowActive(window)) Note(QStringLiteral("(the analysis window did not become active)"));
+        if (window == hooked_) return;
+        // A "Use" button is the user's paste of its value into its field and a leave.
+        hooked_ = window;
+        window->onUse = [this, use = window->onUse](TEntryField field, const QString& text) {
+            RecordField(TScriptVerb::Paste, field, text);
+            RecordField(TScriptVerb::Leave, field);
+            if (use) use(field, text);
+        };
+    }
+
+    void AnalysisEvent() {
+        TAnalysisWindow* window = Analysis();
+        Activate(window, "analysis window");
+        const int roll = Pick(100);
+        if (roll < 55) return EditSetting(window);
+        if (roll < 92) return PressAnalysisButton(window);
+        Note(QStringLiteral("close the analysis window"));
+        window->close();
+        ToMainWindow();
+    }
+
+    // Where the control lies in a scrolled part, the user scrolls to it first.
+    static void ClickScrolledTo(QWidget* control) {
+        for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+                area->ensureWidgetVisible(control);
+                break;
+            }
+        }
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+
+    // A setting typed over, then Enter, Tab or nothing (left dirty for later).
+    void EditSetting(TAnalysisWindow* window) {
+        QList<QLineEdit*> edits;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) edits.append(edit);
+        if (edits.isEmpty()) return;
+        QLineEdit* edit = PickOf(edits);
+        const QString text = PickOf(kSettingTexts);
+        const int finish = Pick(3);
+        Note(QStringLiteral("setting %1: '%2'%3").arg(edit->accessibleName(), text, finish == 0 ? " Return" : finish == 1 ? " Tab" : ""));
+        ClickScrolledTo(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
+        if (finish == 0) QTest::keyClick(edit, Qt::Key_Return);
+        else if (finish == 1) QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // Any button with a caption but those that open a dialog ("Save design
+    // report..."); the tables' corner buttons have none.
+    void PressAnalysisButton(TAnalysisWindow* window) {
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && !button->text().isEmpty() &&
+                !button->text().endsWith(QStringLiteral("...")))
+                buttons.append(button);
+        if (buttons.isEmpty()) return;
+        QAbstractButton* button = PickOf(buttons);
+        Note(QStringLiteral("press '%1'").arg(button->text()));
+        ClickScrolledTo(button);
+    }
+
     // --- the comparison
 
     QString Divergence() const {
         if (!Form1->isVisible()) return QStringLiteral("the window closed");
         if (QString difference = DifferenceFrom(*session_); !difference.isEmpty()) return difference;
-        if (FocusName() != focus_) return QStringLiteral("focus: window %1, expected %2").arg(FocusName(), focus_);
+        if (MainFocusName() != focus_) return QStringLiteral("focus: window %1, expected %2").arg(MainFocusName(), focus_);
         for (int device = 1; device <= 3; ++device)
             if (Form1->DeviceButton(device)->isChecked() != (device == session_->State().device))
                 return QStringLiteral("device button %1 is %2checked").arg(device).arg(device == session_->State().device ? "not " : "");
         return {};
+    }
+
+    // The main window's focus, also while the analysis window is the active one.
+    QString MainFocusName() const {
+        if (QApplication::activeWindow() == Form1) return FocusName();
+        const QWidget* focus = Form1->focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
     }
 
     QString Report(const QString& divergence) const {
@@ -375,12 +488,29 @@ private:
 
     std::mt19937_64 random_;
     std::optional<TDesignSession> session_;
+    TAnalysisWindow* hooked_ = nullptr;  // the analysis window whose Use the session follows
     QString focus_;
     QStringList script_;
     bool comma_ = false;
     long events_ = 0;
     int windows_ = 0;
 };
+
+int SecondsToRun() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("QUENLOR_MONKEY_SECONDS", &ok);
+    return ok ? seconds : 30;
+}
+
+QtMessageHandler qtTestHandler = nullptr;
+
+// The offscreen platform says at every showing of the analysis window that it
+// cannot raise it or pass its size hints on; in a long run those lines would
+// use up Qt Test's 2000 messages before the result.
+void PassOnAllButPlatformLimits(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    qtTestHandler(type, context, message);
+}
 
 std::uint64_t SeedToUse() {
     bool ok = false;
@@ -393,14 +523,24 @@ std::uint64_t SeedToUse() {
 class TMonkeyTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application and qExec: Qt Test's watchdog ends a test
+    // function after 300 s unless told otherwise. The requested time, and
+    // time for the fresh windows, the last event and the report.
+    static void initMain() {
+        constexpr qint64 kMarginSeconds = 120;
+        const qint64 needed = (SecondsToRun() + kMarginSeconds) * 1000;
+        if (qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") < needed)
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(needed));
+    }
+
 private slots:
+    void initTestCase() { qtTestHandler = qInstallMessageHandler(PassOnAllButPlatformLimits); }
     void cleanup() { CloseWindow(); }
 
     void randomInput() {
         const std::uint64_t seed = SeedToUse();
-        bool ok = false;
-        int seconds = qEnvironmentVariableIntValue("QUENLOR_MONKEY_SECONDS", &ok);
-        if (!ok) seconds = 30;
+        const int seconds = SecondsToRun();
         qInfo("monkey: seed %llu, %d s (again with QUENLOR_MONKEY_SEED=%llu)", static_cast<unsigned long long>(seed), seconds,
               static_cast<unsigned long long>(seed));
         TMonkey monkey(seed);
