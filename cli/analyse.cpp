@@ -9,12 +9,13 @@
 #include "analysis/design_input.h"
 #include "analysis/analyse.h"
 #include "cli/analyse_output.h"
+#include "cli/analyse_report.h"
 #include "cli/analysis_options.h"
+#include "cli/report_options.h"
 #include "report/analysis_text.h"
 #include "report/design_report.h"
 #include "report/markdown.h"
 #include "report/plain_text.h"
-#include "report/report_date.h"
 #include "version/version.h"
 
 const char* const kAnalyseUsage =
@@ -22,7 +23,9 @@ const char* const kAnalyseUsage =
     "  quenlor-cli analyse [design options] [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
     "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
     "                      [--samples M] [--seed S] [--dcr OHM] [--current-accuracy P]\n"
-    "                      [--json | --csv] [--report FILE.md]\n"
+    "                      [--margin-resistor-power F] [--margin-saturation F]\n"
+    "                      [--margin-diode-voltage F] [--margin-diode-current F]\n"
+    "                      [--title TEXT] [--json | --csv] [--report FILE.md]\n"
     "\n"
     "Enters the design of the design options as `quenlor-cli` does and analyses it\n"
     "over ranges of seven quantities: V_in, V_led, V_f (--vin-range and so on, in V,\n"
@@ -58,9 +61,23 @@ const char* const kAnalyseUsage =
     "judged over the ranges (as `quenlor-cli suggest`), each result's nominal,\n"
     "minimum and maximum with the point where it is reached, the checks that fail,\n"
     "the sensitivity, the Monte Carlo figures, the plots in words and the command\n"
-    "line that recomputes it. --json: one JSON object with the analysis's figures;\n"
-    "--csv: one row per grid point. A run longer than a second shows its progress on\n"
-    "standard error when that is a terminal.\n"
+    "line that recomputes it (with --json; it names every analysis option and\n"
+    "margin). --json: one JSON object with the analysis's figures; --csv: one row\n"
+    "per grid point. A run longer than a second shows its progress on standard\n"
+    "error when that is a terminal.\n"
+    "\n"
+    "The ratings to buy are the worst case over the ranges times a margin, each a\n"
+    "factor F of 1 or more:\n"
+    "  --margin-resistor-power F  sense resistor power (default 2), rounded up to\n"
+    "               0.125, 0.25, 0.5, 1, 2, 3 or 5 W\n"
+    "  --margin-saturation F  inductor saturation current over the worst peak\n"
+    "               current (default 1.2)\n"
+    "  --margin-diode-voltage F  diode reverse voltage over the highest V_in\n"
+    "               (default 1.25), rounded up to 20, 30, 40, 60 or 100 V\n"
+    "  --margin-diode-current F  diode average forward current over the worst\n"
+    "               I_diode_avg (default 1.5)\n"
+    "  --title TEXT  a title under the report's heading: one line of at most 200\n"
+    "               characters.\n"
     "  --report FILE.md  also writes the design report as Markdown. The file is\n"
     "               written whole or not at all; a failure is one line on standard\n"
     "               error and exit status 1.\n"
@@ -120,34 +137,28 @@ private:
     std::string out_;
 };
 
-// The design report of the run, for a person.
-TReport AnalyseReport(const TDesignSession& entered, std::shared_ptr<const TDesignAnalysis> run,
-                      const TDesignInput& input, const TAnalysisSettings& settings) {
-    TReportRequest request;
-    request.design = SnapshotOf(entered.View(), entered.State().device);
-    request.analysis = std::move(run);
-    request.date = ReportDate();
-    request.program = "quenlor-cli " + std::string(kQuenlorVersion);
-    // Printed with --json: run as written it gives the analysis to compare.
-    request.command = AnalyseCommandLine({input, settings}) + " --json";
-    request.format = input.format;
-    return DesignReport(request);
-}
-
 }  // namespace
 
 std::vector<TOptionSyntax> AnalyseOptions() {
     std::vector<TOptionSyntax> options;
     for (const TAnalysisOption& option : kAnalysisOptions) options.push_back(option.syntax);
+    for (const TMarginOption& option : kMarginOptions) options.push_back(option.syntax);
+    options.push_back(kTitleOption);
     // One file per run: a second one would silently not be written.
     options.push_back({kReportOption, "a value", true});
     return options;
 }
 
 int RunAnalyse(const TModeCall& call) {
-    TAnalysisSettings settings;
-    for (const TGivenOption& option : call.given.All())
-        if (const auto problem = ReadAnalysisOption(option, settings)) return call.UsageError(*problem);
+    TAnalyseRequest request{call.design, {}, {}};
+    TAnalysisSettings& settings = request.settings;
+    std::string title;
+    for (const TGivenOption& option : call.given.All()) {
+        const auto problem = IsMarginOption(option.name)       ? ReadMarginOption(option, request.margins)
+                             : option.name == kTitleOption.name ? ReadTitleOption(option, title)
+                                                                : ReadAnalysisOption(option, settings);
+        if (problem) return call.UsageError(*problem);
+    }
 
     const TDesignSession entered = EnterDesign(call.design);
     const TDesignState nominal = ComputedState(call.design, entered);
@@ -177,9 +188,10 @@ int RunAnalyse(const TModeCall& call) {
         ForEachGridPoint(nominal, settings, extras.visit);
     if (csv) rows.Flush();
     if (json) out << AnalyseJson({entered, nominal, settings, run ? run->worstCase : *analysis});
-    const std::optional<TReport> document = reportPath || forPerson
-                                                ? std::optional(AnalyseReport(entered, run, call.design, settings))
-                                                : std::nullopt;
+    const std::string program = "quenlor-cli " + std::string(kQuenlorVersion);
+    const std::optional<TReport> document =
+        reportPath || forPerson ? std::optional(DesignReport(AnalyseReportRequest(request, entered, run, title, program)))
+                                : std::nullopt;
     if (forPerson) out << PlainTextOf(*document);
     out << std::flush;
     if (!reportPath) return 0;

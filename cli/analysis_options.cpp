@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/design_options.h"
+#include "cli/report_options.h"
 #include "cli/shortest_number.h"
 #include "cli/separator_check.h"
 #include "cli/shell_words.h"
@@ -116,12 +117,22 @@ std::optional<std::string> ReadAnalysisOption(const TGivenOption& given, TAnalys
 }
 
 std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request) {
+    TGivenOptions given;
+    return ReadAnalyseArguments(args, request, {}, {}, given);
+}
+
+std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request,
+                                                 std::span<const TOptionSyntax> extra, const TOptionCheck& check,
+                                                 TGivenOptions& given) {
     std::vector<TOptionSyntax> known(DesignOptionSyntaxes().begin(), DesignOptionSyntaxes().end());
     for (const TAnalysisOption& option : kAnalysisOptions) known.push_back(option.syntax);
-    TGivenOptions given;
-    const auto read = [&request](const TGivenOption& option) {
-        return IsDesignOption(option.name) ? ReadDesignOption(option, request.design)
-                                           : ReadAnalysisOption(option, request.settings);
+    for (const TMarginOption& option : kMarginOptions) known.push_back(option.syntax);
+    known.insert(known.end(), extra.begin(), extra.end());
+    const auto read = [&request, &check](const TGivenOption& option) -> std::optional<std::string> {
+        if (IsDesignOption(option.name)) return ReadDesignOption(option, request.design);
+        if (IsMarginOption(option.name)) return ReadMarginOption(option, request.margins);
+        if (AnalysisOptionByName(option.name)) return ReadAnalysisOption(option, request.settings);
+        return check ? check(option) : std::nullopt;
     };
     if (auto problem = ReadCommandLine(args, known, {}, read, given)) return problem;
     return SeparatorPairProblem(request.design.format);
@@ -132,6 +143,7 @@ std::vector<std::string> AnalyseArguments(const TAnalyseRequest& request) {
     for (const TAnalysisOption& option : kAnalysisOptions)
         if (auto value = std::visit(TSettingWriter{request.settings}, option.setting))
             args.insert(args.end(), {std::string(option.syntax.name), std::move(*value)});
+    for (std::string& arg : MarginArguments(request.margins)) args.push_back(std::move(arg));
     return args;
 }
 

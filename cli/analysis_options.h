@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,7 @@
 #include "analysis/analysis_settings.h"
 #include "analysis/design_input.h"
 #include "cli/command_line.h"
+#include "report/bill_of_materials.h"
 
 struct TAnalysisOption {
     TOptionSyntax syntax;
@@ -43,23 +45,30 @@ const TAnalysisOption* AnalysisOptionByName(std::string_view name);
 // Returns the problem for a person otherwise.
 std::optional<std::string> ReadAnalysisOption(const TGivenOption& option, TAnalysisSettings& settings);
 
-// A design and the settings of its analysis.
+// A design, the settings of its analysis and the margins of its report's ratings.
 struct TAnalyseRequest {
     TDesignInput design;
     TAnalysisSettings settings;
+    TRatingMargins margins;
 
     bool operator==(const TAnalyseRequest&) const = default;
 };
 
-// Reads arguments that are design and analysis options only (those after
-// `quenlor-cli analyse`), each value checked as it comes; the last of a
+// Reads arguments that are design, analysis and margin options only
+// (cli/report_options.h), each value checked as it comes; the last of a
 // repeated option wins. Returns the first problem otherwise.
 std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request);
 
+// The same where the command line has options of its own beside them
+// (extra: read with check and handed back in given, in order).
+std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& args, TAnalyseRequest& request,
+                                                 std::span<const TOptionSyntax> extra, const TOptionCheck& check,
+                                                 TGivenOptions& given);
+
 // The arguments that ReadAnalyseArguments reads back to this request: the
-// design's (see DesignArguments), then every analysis setting, defaults
-// too, so the command stays right when a default changes. A range is
-// written when it is set. The settings' numbers must be finite.
+// design's (see DesignArguments), then every analysis setting and every
+// margin, defaults too, so the command stays right when a default changes.
+// A range is written when it is set. The numbers must be finite.
 std::vector<std::string> AnalyseArguments(const TAnalyseRequest& request);
 
 // "quenlor-cli analyse ..." with those arguments, quoted for a POSIX shell.

@@ -228,10 +228,22 @@ TPlot LedCurrentPlot(const TDesignAnalysis& run, const TNumberFormat& format) {
     }
     words += " Target I_led " + ValueText(sweep.I_led, "A", format) + ", accuracy band " +
              ValueText(sweep.bandLow, "A", format) + " to " + ValueText(sweep.bandHigh, "A", format) + ".";
+    // Where it leaves the band, as runs of neighbouring supply voltages.
     std::string outside;
-    for (const TCurrentBand& b : sweep.band)
-        if (std::isfinite(b.low) && !(b.low >= sweep.bandLow && b.high <= sweep.bandHigh))
-            outside += (outside.empty() ? "" : ", ") + Volts(b.V_in, format);
+    const auto leaves = [&sweep](const TCurrentBand& b) {
+        return std::isfinite(b.low) && !(b.low >= sweep.bandLow && b.high <= sweep.bandHigh);
+    };
+    for (std::size_t k = 0; k < sweep.band.size();) {
+        if (!leaves(sweep.band[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end + 1 < sweep.band.size() && leaves(sweep.band[end + 1])) ++end;
+        outside += (outside.empty() ? "" : ", ") + Volts(sweep.band[k].V_in, format) +
+                   (end > k ? " to " + Volts(sweep.band[end].V_in, format) : std::string());
+        k = end + 1;
+    }
     words += outside.empty() ? " Inside the band wherever the design operates." : " Leaves the band at V_in " + outside + ".";
     plot.words = words + AtPresent(sweep, Nearest(sweep).I_led_real, "A", format);
     return plot;

@@ -16,6 +16,8 @@ struct TRatingMargins {
     double saturationCurrent = 1.2;  // inductor saturation current ≥ this × the worst peak current
     double diodeVoltage = 1.25;      // diode reverse voltage ≥ this × the highest V_in of the range
     double diodeCurrent = 1.5;       // diode average forward current ≥ this × the worst I_diode_avg
+
+    bool operator==(const TRatingMargins&) const = default;
 };
 
 // A margin the rules cannot take: not a finite factor of 1 or more. Names

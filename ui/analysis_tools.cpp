@@ -19,7 +19,9 @@
 #include "version/version.h"
 #include "ui/form1.h"
 #include "ui/pdf_report.h"
+#include "ui/report_title_dialog.h"
 #include "analysis/design_input.h"
+#include "cli/analyse_report.h"
 #include "ui/window_design.h"
 #include "ui/window_view.h"
 
@@ -159,14 +161,57 @@ void TAnalysisTools::CopySummary() {
     QApplication::clipboard()->setMimeData(mime);
 }
 
-bool TAnalysisTools::WriteReport(const QString& path, QString& error) {
-    // The report shows the analysis of the newest pass.
-    if (window_) runner_->WaitUntilIdle();
-    const TReport report = DesignReport(ReportRequest(window_ ? shown_ : nullptr));
-    return WritePdfReport(path, report, form_, error);
+std::optional<TReportJob> TAnalysisTools::ReportJob(const QString& path, const QString& title,
+                                                    QString& problem) const {
+    // The analysis under the analysis window's settings, or its defaults
+    // where it was never opened; the one it shows where that is current.
+    const TDesignState nominal = PassedState();
+    TAnalysisSettings settings = WindowAnalysisDefaults(nominal);
+    if (window_) {
+        const TSettingsRead read =
+            ReadSettingTexts(window_->SettingTexts(), settings, nominal, LocaleNumberFormat());
+        if (!read.settings) {
+            problem = QStringLiteral("the settings of the design analysis are refused (%1)")
+                          .arg(QString::fromStdString(read.problem));
+            return std::nullopt;
+        }
+        settings = *read.settings;
+    }
+    const bool shownIsCurrent = window_ && shown_ && !runner_->Busy() && shown_->settings == settings;
+    TReportJob job;
+    job.request = ReportRequest(shownIsCurrent ? shown_ : nullptr);
+    if (!shownIsCurrent) job.analysis = TAnalysisJob{nominal, WindowDesignInput(form_), settings};
+    job.request.title = title.toStdString();
+    job.request.margins = margins_;
+    job.request.command = RecomputeCommand({WindowDesignInput(form_), settings, margins_});
+    job.pdf = {LocaleNumberFormat(), ReportPageSize()};
+    job.path = path;
+    return job;
+}
+
+QFuture<TSaveOutcome> TAnalysisTools::WriteReport(const QString& path, const QString& title) {
+    if (saving_) return QtFuture::makeReadyFuture(TSaveOutcome{false, false, QStringLiteral("a report is being saved")});
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
+    const auto failed = [this](const QString& error) {
+        QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
+        QMessageBox::warning(parent, QStringLiteral("Save design report"),
+                             QStringLiteral("The report could not be saved: %1.").arg(error));
+    };
+    QString problem;
+    std::optional<TReportJob> job = ReportJob(path, title, problem);
+    if (!job) {
+        failed(problem);
+        return QtFuture::makeReadyFuture(TSaveOutcome{false, false, problem});
+    }
+    saving_ = new TReportSave(this, std::move(*job), parent);
+    saving_->onFinished = [failed](const TSaveOutcome& outcome) {
+        if (!outcome.written && !outcome.cancelled) failed(outcome.error);
+    };
+    return saving_->Future();
 }
 
 void TAnalysisTools::SaveReport() {
+    if (saving_) return;
     QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form_;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save design report"),
@@ -174,10 +219,10 @@ void TAnalysisTools::SaveReport() {
                                                 QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    QString error;
-    if (!WriteReport(path, error))
-        QMessageBox::warning(parent, QStringLiteral("Save design report"),
-                             QStringLiteral("The report could not be saved: %1.").arg(error));
+    const std::optional<QString> title = AskReportTitle(parent, lastTitle_);
+    if (!title) return;
+    lastTitle_ = *title;
+    WriteReport(path, *title);
 }
 
 void InstallAnalysisTools(TForm1& form) { new TAnalysisTools(form); }

@@ -10,13 +10,16 @@
 // of the analysis window; a newer pass cancels a stale run.
 
 #include <QAction>
+#include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
 #include "ui/analysis_runner.h"
 #include "ui/analysis_window.h"
 #include "report/design_report.h"
+#include "ui/report_save.h"
 
 class TForm1;
 
@@ -34,10 +37,16 @@ public:
     void OpenAnalysis();
     // Plain text and Markdown of the design on the clipboard.
     void CopySummary();
-    // Asks for a file name, writes the PDF, reports a failure in a message box.
+    // Asks for a file name and a title, then writes the PDF as WriteReport.
     void SaveReport();
-    // The same without asking: false with a reason.
-    bool WriteReport(const QString& path, QString& error);
+    // Writes the PDF of the design with the analysis under the analysis
+    // window's current settings (its defaults where it was never opened)
+    // on a worker thread, and reports a failure in a message box. One save
+    // at a time: while one runs, another is refused (its outcome says so).
+    QFuture<TSaveOutcome> WriteReport(const QString& path, const QString& title = {});
+    // The margins of the ratings the report's bill of materials states.
+    void SetRatingMargins(const TRatingMargins& margins) { margins_ = margins; }
+    const TRatingMargins& RatingMargins() const { return margins_; }
 
     // Null until the analysis window is first opened.
     TAnalysisWindow* Window() const { return window_.get(); }
@@ -52,6 +61,7 @@ private:
     void Recompute();
     TDesignState PassedState() const;
     TReportRequest ReportRequest(std::shared_ptr<const TDesignAnalysis> analysis) const;
+    std::optional<TReportJob> ReportJob(const QString& path, const QString& title, QString& problem) const;
 
     TForm1& form_;
     QAction *analysisAction_, *copyAction_, *saveAction_;
@@ -59,6 +69,9 @@ private:
     TAnalysisRunner* runner_;
     std::unique_ptr<TAnalysisWindow> window_;
     std::shared_ptr<const TDesignAnalysis> shown_;
+    TRatingMargins margins_;
+    QString lastTitle_;                // offered again in the next save's title field
+    QPointer<TReportSave> saving_;     // the save in progress
 };
 
 // Creates the tools for the main window.

@@ -1,207 +1,108 @@
 #include "ui/pdf_report.h"
 
-#include <QGraphicsScene>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
-#include <algorithm>
-#include <memory>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include "files/replace_file.h"
-#include "ui/analysis_charts.h"
-#include "ui/form1.h"
+#include "ui/report_document.h"
+#include "ui/report_fonts.h"
+#include "version/version.h"
 
 namespace {
 
-// Page coordinates in 96-dpi pixels, as the window is laid out.
-constexpr int kResolution = 96;
-constexpr int kGap = 10;
+constexpr double kMarginMillimetres = 18;
+constexpr double kFooterPoints = 8;
 
-QFont Font(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
 
-// Lays the blocks down the pages, starting a new page where one does not fit.
-class TPageFlow {
-public:
-    TPageFlow(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
-
-    int Width() const { return writer_.width(); }
-    int Height() const { return writer_.height(); }
-
-    // Makes room for height pixels and returns their top.
-    int Take(int height) {
-        if (y_ > 0 && y_ + height > Height()) {
-            writer_.newPage();
-            y_ = 0;
-        }
-        const int top = y_;
-        y_ += height;
-        return top;
-    }
-    void Skip(int pixels) { y_ += pixels; }
-
-    void Text(const QString& text, const QFont& font, int indent = 0) {
-        painter_.setFont(font);
-        const QRect area(indent, 0, Width() - indent, 100000);
-        const QRect needed = painter_.fontMetrics().boundingRect(area, Qt::TextWordWrap, text);
-        const int top = Take(needed.height());
-        painter_.drawText(QRect(indent, top, Width() - indent, needed.height()), Qt::TextWordWrap, text);
-    }
-
-    QPainter& Painter() { return painter_; }
-
-private:
-    QPdfWriter& writer_;
-    QPainter& painter_;
-    int y_ = 0;
-};
-
-// The main window as it is: its background, the circuit picture from its
-// SVG, every control over it drawn by the control itself.
-void DrawCircuit(TPageFlow& flow, TForm1& form) {
-    QWidget* canvas = form.Image1->parentWidget();
-    const QSize size = canvas->size();
-    const int left = std::max(0, (flow.Width() - size.width()) / 2);
-    const int top = flow.Take(size.height());
-    QPainter& painter = flow.Painter();
+// The foot of a page: a rule, the report's title and "page k of n".
+void PaintFooter(QPainter& painter, const QRectF& area, const QString& title, int page, int pages) {
+    const QFont font = ReportFont(kFooterPoints);
+    const double perPoint = painter.device()->logicalDpiY() / 72.0;
     painter.save();
-    painter.translate(left, top);
-    painter.fillRect(QRect(QPoint(0, 0), size), canvas->palette().color(QPalette::Window));
-    for (QObject* child : canvas->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isHidden() || widget->isWindow()) continue;
-        if (widget == form.Image1) {
-            form.Image1->RenderVector(painter, widget->pos());
-            continue;
-        }
-        const QWidget::RenderFlags flags =
-            widget->autoFillBackground() ? QWidget::DrawWindowBackground | QWidget::DrawChildren : QWidget::DrawChildren;
-        widget->render(&painter, widget->pos(), QRegion(), flags);
-    }
+    painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 0.5 * perPoint));
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.setFont(font);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    const QRectF text = area.adjusted(0, 3 * perPoint, 0, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, title);
+    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, QStringLiteral("page %1 of %2").arg(page).arg(pages));
     painter.restore();
-}
-
-void DrawPlot(TPageFlow& flow, const TPlot& plot) {
-    const QSizeF size(flow.Width(), plot.bars.empty() ? 300 : 220);
-    // On paper the light colours, whatever the desktop's theme.
-    QGraphicsScene scene;
-    QChart* chart = CreateChart(plot, TChartLook::Light);
-    scene.addItem(chart);
-    chart->resize(size);
-    const int top = flow.Take(static_cast<int>(size.height()));
-    scene.render(&flow.Painter(), QRectF(QPointF(0, top), size), QRectF(QPointF(0, 0), size));
-}
-
-void DrawTable(TPageFlow& flow, const TReportTable& table) {
-    QPainter& painter = flow.Painter();
-    const QFont body = Font(10), header = Font(10, true);
-    const int columns = static_cast<int>(table.columns.size());
-    constexpr int kPad = 3;
-    // Each column as wide as its text, then shrunk in proportion to fit.
-    std::vector<double> widths(columns, 0);
-    auto measure = [&](const std::vector<std::string>& cells, const QFont& font) {
-        const QFontMetrics metrics(font);
-        for (int c = 0; c < columns && c < static_cast<int>(cells.size()); ++c)
-            widths[c] = std::max<double>(widths[c], metrics.horizontalAdvance(QString::fromStdString(cells[c])) + 2 * kPad + 1);
-    };
-    measure(table.columns, header);
-    for (const auto& row : table.rows) measure(row, body);
-    double total = 0;
-    for (double w : widths) total += w;
-    if (total > flow.Width())
-        for (double& w : widths) w = w * flow.Width() / total;
-
-    auto drawRow = [&](const std::vector<std::string>& cells, const QFont& font, const QColor& fill) {
-        painter.setFont(font);
-        int height = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QRect area(0, 0, static_cast<int>(widths[c]) - 2 * kPad, 100000);
-            height = std::max(height, painter.fontMetrics()
-                                          .boundingRect(area, Qt::TextWordWrap, QString::fromStdString(cells[c]))
-                                          .height());
-        }
-        height += 2 * kPad;
-        const int top = flow.Take(height);
-        double x = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QRectF cell(x, top, widths[c], height);
-            if (fill.isValid()) painter.fillRect(cell, fill);
-            painter.setPen(QPen(Qt::gray, 0.5));
-            painter.drawRect(cell);
-            painter.setPen(Qt::black);
-            painter.drawText(cell.adjusted(kPad, kPad, -kPad, -kPad), Qt::TextWordWrap, QString::fromStdString(cells[c]));
-            x += widths[c];
-        }
-    };
-    if (!table.name.empty()) flow.Text(QString::fromStdString(table.name), Font(11, true));
-    drawRow(table.columns, header, QColor(0xe8, 0xe8, 0xe8));
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        const bool highlighted = r < table.highlighted.size() && table.highlighted[r];
-        drawRow(table.rows[r], highlighted ? header : body, highlighted ? QColor(0xff, 0xd6, 0xd6) : QColor());
-    }
-}
-
-void DrawReport(TPageFlow& flow, const TReport& report, TForm1& form) {
-    flow.Text(QString::fromStdString(report.title), Font(20, true));
-    for (const std::string& line : report.titleLines) flow.Text(QString::fromStdString(line), Font(11));
-    for (const TReportSection& section : report.sections) {
-        flow.Skip(kGap);
-        flow.Text(QString::fromStdString(section.heading), Font(15, true));
-        for (const TReportBlock& block : section.blocks) {
-            flow.Skip(kGap / 2);
-            switch (block.kind) {
-                case TReportBlock::TKind::Paragraph: flow.Text(QString::fromStdString(block.text), Font(11)); break;
-                case TReportBlock::TKind::Lines:
-                    for (const std::string& line : block.lines) flow.Text(QString::fromStdString(line), Font(11));
-                    break;
-                case TReportBlock::TKind::Table: DrawTable(flow, block.table); break;
-                case TReportBlock::TKind::Plot:
-                    DrawPlot(flow, *block.plot);
-                    flow.Text(QString::fromStdString(block.text), Font(11), 8);
-                    break;
-                case TReportBlock::TKind::Circuit: DrawCircuit(flow, form); break;
-                case TReportBlock::TKind::Command: flow.Text(QString::fromStdString(block.text), Font(10), 8); break;
-            }
-        }
-    }
 }
 
 }  // namespace
 
-bool WritePdfReport(const QString& path, const TReport& report, TForm1& form, QString& error) {
-    // Drawn in memory, then written as the command line writes its files.
+QPageSize::PageSizeId ReportPageSize(const QLocale& locale) {
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+std::optional<QByteArray> ReportPdf(const TReport& report, const TPdfSettings& settings,
+                                    const std::atomic<bool>* cancel) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+        writer.setPageLayout(QPageLayout(QPageSize(settings.page), QPageLayout::Portrait,
+                                         QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
+                                                   kMarginMillimetres),
                                          QPageLayout::Millimeter));
         writer.setTitle(QString::fromStdString(report.title));
-        writer.setCreator(QStringLiteral("RIV320o Quenlor"));
+        writer.setCreator(QStringLiteral("RIV320o Quenlor ") + QLatin1String(kQuenlorVersion));
+
+        // The page's printable area: the document above, the footer below.
+        const double perPoint = writer.logicalDpiY() / 72.0;
+        const double footer = QFontMetricsF(ReportFont(kFooterPoints), &writer).height() + 10 * perPoint;
+        const QSizeF page(writer.width(), writer.height() - footer);
+        TReportDocument document(report, writer, page, settings.format);
+        if (Cancelled(cancel)) return std::nullopt;
+
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = QStringLiteral("the PDF writer could not start");
-            return false;
-        }
+        if (!painter.begin(&writer)) return std::nullopt;
         painter.setRenderHint(QPainter::Antialiasing);
-        TPageFlow flow(writer, painter);
-        DrawReport(flow, report, form);
+        QAbstractTextDocumentLayout* layout = document.Document().documentLayout();
+        const int pages = document.PageCount();
+        for (int k = 0; k < pages; ++k) {
+            if (Cancelled(cancel)) {
+                painter.end();
+                return std::nullopt;
+            }
+            if (k > 0) writer.newPage();
+            const QRectF onPage(QPointF(0, k * page.height()), page);
+            painter.save();
+            painter.translate(0, -onPage.top());
+            painter.setClipRect(onPage);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = onPage;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            layout->draw(&painter, context);
+            painter.restore();
+            PaintFooter(painter, QRectF(0, writer.height() - footer + 6 * perPoint, writer.width(), footer),
+                        QString::fromStdString(report.title), k + 1, pages);
+        }
         painter.end();
     }
-    const QByteArray& bytes = pdf.data();
+    return pdf.data();
+}
+
+bool WriteReportFile(const QString& path, const QByteArray& bytes, QString& error) {
     std::string reason;
     if (!ReplaceFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()), reason)) {
         error = QString::fromLocal8Bit(reason);
         return false;
     }
     return true;
+}
+
+bool WritePdfReport(const QString& path, const TReport& report, const TPdfSettings& settings, QString& error) {
+    const std::optional<QByteArray> pdf = ReportPdf(report, settings);
+    if (!pdf) {
+        error = QStringLiteral("the PDF writer could not start");
+        return false;
+    }
+    return WriteReportFile(path, *pdf, error);
 }

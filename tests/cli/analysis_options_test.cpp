@@ -37,6 +37,7 @@ TAnalyseRequest Awkward() {
     r.settings.seed = std::numeric_limits<std::uint64_t>::max();
     r.settings.dcr = 0.123456789012345678;
     r.settings.currentAccuracy = 0;
+    r.margins = {1, 1.0000000000000002, 3.5, 1e300};
     return r;
 }
 
@@ -54,7 +55,8 @@ TEST(AnalysisOptions, EverySettingIsWrittenSoAChangedDefaultCannotChangeTheComma
     }
     EXPECT_EQ(AnalyseCommandLine(TAnalyseRequest{}),
               "quenlor-cli analyse --decimal-separator . --thousands-separator , --rsense-tol 0 --l-tol 0 "
-              "--vsense-tol 0 --grid 5 --samples 0 --seed 1 --dcr 0 --current-accuracy 5");
+              "--vsense-tol 0 --grid 5 --samples 0 --seed 1 --dcr 0 --current-accuracy 5 --margin-resistor-power 2 "
+              "--margin-saturation 1.2 --margin-diode-voltage 1.25 --margin-diode-current 1.5");
 }
 
 // The shell-quoted line, run by /bin/sh, hands the program the arguments.
@@ -86,6 +88,9 @@ TEST(AnalysisOptions, TheFirstBadOptionIsReported) {
         {{"--vin", "1234567", "--grid", "x"}, "the value '1234567' of --vin is longer than the 6 characters"},
         {{"--decimal-separator", ","}, "the decimal and the thousands separator are both ','"},
         {{"--report", "f.md"}, "unknown option '--report'"},
+        {{"--margin-saturation", "0.9"}, "the saturation current margin must be a factor of 1 or more, not '0.9'"},
+        {{"--margin-diode-voltage", "-2"}, "the diode voltage margin must be a factor of 1 or more, not '-2'"},
+        {{"--margin-resistor-power", "2x"}, "--margin-resistor-power '2x' is not a number"},
     };
     for (const auto& c : cases) {
         TAnalyseRequest request;

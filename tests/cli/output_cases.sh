@@ -171,6 +171,8 @@ run analyse-report-json analyse --json "${design[@]}" "${ranges[@]}" --samples 5
 run analyse-report-csv analyse --csv "${design[@]}" --vin-range 9:16 --grid 3 --report="$files/r.md"
 run analyse-report-comma analyse "${comma[@]}" --report "$files/r.md"
 run analyse-report-missing-folder analyse --report /nonexistent/folder/r.md
+run analyse-report-margins analyse "${design[@]}" "${ranges[@]}" --margin-resistor-power 3 --margin-saturation 1.5 \
+    --margin-diode-voltage 1.5 --margin-diode-current 2 --title 'Lamp board, rev. B' --report "$files/r.md"
 run analyse-err-order analyse --vin-range 16:9
 run analyse-err-negative analyse --vled-range -1:5
 run analyse-err-not-range analyse --vf-range 0.5
@@ -194,6 +196,9 @@ run analyse-err-report-missing analyse --report
 run analyse-err-design analyse --vled 123456
 run analyse-err-script analyse --script -
 run analyse-err-csv-value analyse --csv=x
+run analyse-err-margin-below-1 analyse --margin-saturation 0.9
+run analyse-err-margin-word analyse --margin-diode-current many
+run analyse-err-title-line analyse --title $'two\nlines'
 
 # Unknown first words are options of the main mode.
 run err-unknown-subcommand sweeps --field vin
