@@ -77,7 +77,10 @@ std::optional<QByteArray> ReportPdf(const TReport& report, const TPdfSettings& s
             painter.translate(0, -onPage.top());
             painter.setClipRect(onPage);
             QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = onPage;
+            // A hair inside the page: a line that ends or starts on its edge
+            // belongs to the page beside it, and its text must not be there
+            // too (clipped out of sight, but still in the page's text).
+            context.clip = onPage.adjusted(0, perPoint, 0, -perPoint);
             context.palette.setColor(QPalette::Text, Qt::black);
             layout->draw(&painter, context);
             painter.restore();

@@ -105,12 +105,22 @@ QStringList CommandLines(const QString& command, const QFontMetricsF& metrics, d
     }
     if (!word.isEmpty()) words << word;
 
+    // An option stays on the line of its value.
+    QStringList units;
+    for (const QString& w : words) {
+        const bool value = !w.startsWith(QLatin1String("--")) && !units.isEmpty() &&
+                           units.back().startsWith(QLatin1String("--")) && !units.back().contains(QLatin1Char('=')) &&
+                           !units.back().contains(QLatin1Char(' '));
+        if (value) units.back() += QLatin1Char(' ') + w;
+        else units << w;
+    }
+
     // Each line but the last ends in " \" and the next is indented, so that
     // the lines pasted into a shell are still the one command.
     const QString indent = QStringLiteral("  "), continued = QStringLiteral(" \\");
     QStringList lines;
     QString line;
-    for (const QString& w : words) {
+    for (const QString& w : units) {
         const QString longer = line.isEmpty() ? (lines.isEmpty() ? w : indent + w) : line + QLatin1Char(' ') + w;
         if (!line.isEmpty() && metrics.horizontalAdvance(longer + continued) > width) {
             lines << line + continued;
@@ -280,7 +290,9 @@ public:
         format.setBottomMargin(pt_ * 8);
         // The lines are broken at spaces already; no further break.
         format.setNonBreakableLines(true);
-        Block(lines.join(QChar::LineSeparator), format, font);
+        const int block = Block(lines.join(QChar::LineSeparator), format, font);
+        // On one page, so that it reads and copies as one.
+        target_.keeps_.push_back({block, block, block, true});
     }
 
     void Finish() { Resolve(-1); }
@@ -338,7 +350,7 @@ private:
     double devicePt_;  // a point in the device's units (the page, the drawings)
     double pageWidth_, pageHeight_;
     bool fresh_ = true;  // the cursor's block is empty and unused
-    std::vector<TReportDocument::TKeepWithNext> pending_;
+    std::vector<TReportDocument::TKeep> pending_;
 };
 
 TReportDocument::TReportDocument(const TReport& report, QPaintDevice& device, const QSizeF& pageSize,
@@ -374,9 +386,14 @@ void TReportDocument::Build(const TReport& report) {
     writer.Finish();
 }
 
-int TReportDocument::PageOf(int blockNumber) const {
+int TReportDocument::PageOf(int blockNumber, bool bottom) const {
     const QRectF rect = document_.documentLayout()->blockBoundingRect(document_.findBlockByNumber(blockNumber));
-    return static_cast<int>(std::floor((rect.top() + 1) / document_.pageSize().height()));
+    const double at = bottom ? rect.bottom() - 1 : rect.top() + 1;
+    return static_cast<int>(std::floor(at / document_.pageSize().height()));
+}
+
+bool TReportDocument::Broken(const TKeep& keep) const {
+    return keep.whole ? PageOf(keep.first) != PageOf(keep.last, true) : PageOf(keep.last) != PageOf(keep.next);
 }
 
 void TReportDocument::KeepTogether() {
@@ -388,11 +405,11 @@ void TReportDocument::KeepTogether() {
     for (bool moved = true; moved;) {
         moved = false;
         for (std::size_t k = 0; k < keeps_.size() && !moved; ++k) {
-            if (PageOf(keeps_[k].last) == PageOf(keeps_[k].next)) continue;
+            if (!Broken(keeps_[k])) continue;
             // The chain of blocks kept with each other that ends here moves as one.
             std::size_t start = k;
-            while (start > 0 && keeps_[start - 1].next == keeps_[start].first &&
-                   PageOf(keeps_[start - 1].last) == PageOf(keeps_[k].last))
+            while (start > 0 && !keeps_[start - 1].whole && keeps_[start - 1].next == keeps_[start].first &&
+                   PageOf(keeps_[start - 1].last) == PageOf(keeps_[k].first))
                 --start;
             const int first = keeps_[start].first;
             if (broken.contains(first)) continue;

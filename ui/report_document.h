@@ -5,7 +5,8 @@
 // face, and room kept for each drawing (the circuit, the plots) that the
 // page painter fills in. The document paginates itself; a heading, a
 // table's name or a plot is then moved to the next page where what
-// follows it would start there.
+// follows it would start there, and the command line where it would be
+// split.
 
 #include <QPaintDevice>
 #include <QSizeF>
@@ -27,22 +28,26 @@ public:
     int PageCount() const;
 
 private:
-    // A block that must share its page with the start of the block after it.
-    struct TKeepWithNext {
+    // A block that must share its page with the start of the block after
+    // it, or (whole) a block that must not be split over two pages.
+    struct TKeep {
         int first;  // its first block: where a page break goes
         int last;   // its last block
-        int next;   // the first block of what follows
+        int next;   // the first block of what follows; whole: the block itself
+        bool whole = false;
     };
 
     void Build(const TReport& report);
     void KeepTogether();
-    int PageOf(int blockNumber) const;
+    bool Broken(const TKeep& keep) const;
+    // The page of a block's top, or of its bottom.
+    int PageOf(int blockNumber, bool bottom = false) const;
 
     TReportDrawings drawings_;  // outlives the document that draws with it
     QTextDocument document_;
     double devicePoint_;  // device units per point
     double formatPoint_;  // units of the formats' lengths per point
-    std::vector<TKeepWithNext> keeps_;
+    std::vector<TKeep> keeps_;  // in the order of the document
     friend class TDocumentWriter;
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -364,13 +365,22 @@ private slots:
         QVERIFY(frequency->chart()->series().size() >= 4);
     }
 
-    // The report: a whole PDF with the design and the analysis; read back.
+    // The report: a whole PDF with the design and the analysis, made on a
+    // worker; read back. The analysis is there whether or not the analysis
+    // window was opened (then under the window's defaults).
+    void reportIsWrittenWhole_data() {
+        QTest::addColumn<bool>("analysisOpen");
+        QTest::newRow("analysis window never opened") << false;
+        QTest::newRow("analysis window open") << true;
+    }
     void reportIsWrittenWhole() {
-        QVERIFY(OpenAnalysisAndWait());
+        QFETCH(bool, analysisOpen);
+        if (analysisOpen) QVERIFY(OpenAnalysisAndWait());
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("report.pdf"));
-        QString error;
-        QVERIFY2(Tools().WriteReport(path, error), qPrintable(error));
+        const QFuture<TSaveOutcome> saved = Tools().WriteReport(path, QStringLiteral("Lamp board"));
+        QTRY_VERIFY_WITH_TIMEOUT(saved.isFinished(), 60000);
+        QVERIFY2(saved.result().written, qPrintable(saved.result().error));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -384,8 +394,9 @@ private slots:
         reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
-        for (const char* expected : {"LED driver design report", "12.00", "23.690", "Worst case", "Parts to buy",
-                                     "Part stresses", "Switching frequency", "I_led_real"})
+        for (const char* expected : {"LED driver design report", "Lamp board", "12.00", "23.690", "Worst case",
+                                     "Parts to buy", "Part stresses", "Switching frequency", "I_led_real",
+                                     "quenlor-cli analyse --device REV3201", "--vin-range 6:20"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
     }
 
@@ -407,15 +418,22 @@ private slots:
         QString message, chosen;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectFile(target);
-            WhenModal<QMessageBox>([&](QMessageBox* box) {
-                message = box->text();
-                box->accept();
+            // Then the title, and, once the worker has failed, the box.
+            WhenModal<QInputDialog>([&](QInputDialog* title) {
+                WhenModal<QMessageBox>(
+                    [&](QMessageBox* box) {
+                        message = box->text();
+                        box->accept();
+                    },
+                    3000);
+                title->accept();
             });
             static_cast<QDialog*>(dialog)->accept();
             chosen = dialog->selectedFiles().value(0);
         });
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
         Key(Qt::Key_F9, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 60000);
         // The line of the file writer that the command line prints too.
         std::string reason;
         QVERIFY(!ReplaceFile(QFile::encodeName(chosen).toStdString(), "x", reason));
