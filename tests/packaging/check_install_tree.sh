@@ -22,12 +22,14 @@ for program in "${programs[@]}"; do
         fail "man finds no page for $program under $share/man"
 done
 
-completion=$share/bash-completion/completions/quenlor-cli
-if bash -c 'source "$1" && complete -p quenlor-cli' _ "$completion" >/dev/null 2>&1; then
-    ok "bash completion of quenlor-cli"
-else
-    fail "no loadable bash completion at $completion"
-fi
+for program in "${programs[@]}"; do
+    completion=$share/bash-completion/completions/$program
+    if bash -c 'source "$1" && complete -p "$2"' _ "$completion" "$program" >/dev/null 2>&1; then
+        ok "bash completion of $program"
+    else
+        fail "no loadable bash completion at $completion"
+    fi
+done
 
 if [ "$window" = window ]; then
     desktop=$share/applications/$id.desktop
