@@ -387,8 +387,16 @@ void TReportDocument::Build(const TReport& report) {
 }
 
 int TReportDocument::PageOf(int blockNumber, bool bottom) const {
-    const QRectF rect = document_.documentLayout()->blockBoundingRect(document_.findBlockByNumber(blockNumber));
-    const double at = bottom ? rect.bottom() - 1 : rect.top() + 1;
+    // The block's rectangle starts where its layout does; a line the
+    // document moved to the next page lies below that by its own offset.
+    const QTextBlock block = document_.findBlockByNumber(blockNumber);
+    const double origin = document_.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    double at = origin + 1;
+    if (layout->lineCount() > 0) {
+        const QTextLine line = layout->lineAt(bottom ? layout->lineCount() - 1 : 0);
+        at = bottom ? origin + line.y() + line.height() - 1 : origin + line.y() + 1;
+    }
     return static_cast<int>(std::floor(at / document_.pageSize().height()));
 }
 

@@ -93,8 +93,7 @@ public:
     int PageOf(const QString& start) const {
         QTextDocument& document = document_->Document();
         for (QTextBlock block = document.begin(); block != document.end(); block = block.next())
-            if (block.text().startsWith(start))
-                return static_cast<int>(document.documentLayout()->blockBoundingRect(block).top() / page_.height());
+            if (block.text().startsWith(start)) return PageOfLine(block);
         return -1;
     }
     // The pages of the drawings, in order.
@@ -102,12 +101,20 @@ public:
         std::vector<int> pages;
         QTextDocument& document = document_->Document();
         for (QTextBlock block = document.begin(); block != document.end(); block = block.next())
-            if (block.text() == QString(QChar::ObjectReplacementCharacter))
-                pages.push_back(static_cast<int>(document.documentLayout()->blockBoundingRect(block).top() / page_.height()));
+            if (block.text() == QString(QChar::ObjectReplacementCharacter)) pages.push_back(PageOfLine(block));
         return pages;
     }
 
 private:
+    // Where the block's first line is drawn: its layout's place (which
+    // blockBoundingRect gives) plus the line's own offset, which the
+    // document adds when it moves the line to the next page.
+    int PageOfLine(const QTextBlock& block) const {
+        const double top = document_->Document().documentLayout()->blockBoundingRect(block).top() +
+                           block.layout()->lineAt(0).y();
+        return static_cast<int>(std::floor((top + 1) / page_.height()));
+    }
+
     QBuffer buffer_;
     QPdfWriter writer_;
     QSizeF page_;
@@ -246,17 +253,22 @@ private slots:
     }
 
     // However much comes before it, a heading shares its page with the
-    // first row of its table (and the table's name with it).
-    void headingStaysWithItsTable() {
-        for (int filler = 20; filler <= 70; ++filler) {
-            TReport report{"Filler", {}, {{"Before", {}}, {"Kept", {TableBlock(NumberedTable(3))}}}};
-            for (int k = 0; k < filler; ++k) report.sections[0].blocks.push_back(Paragraph("A line of filler text."));
-            const TLaidOut laid(report);
-            const int heading = laid.PageOf(QStringLiteral("Kept"));
-            QVERIFY(heading >= 0);
-            QVERIFY2(laid.PageOf(QStringLiteral("Readings")) == heading, qPrintable(QString::number(filler)));
-            QVERIFY2(laid.PageOf(QStringLiteral("row 1")) == heading, qPrintable(QString::number(filler)));
-        }
+    // paragraph after it, and a table's name with the table's first row.
+    // The text before them grows by a list item (13.5 pt) or a paragraph
+    // (17.5 pt): together in steps finer than a heading with a line.
+    void headingsStayWithWhatFollows() {
+        for (int paragraphs = 0; paragraphs < 4; ++paragraphs)
+            for (int items = 30; items <= 56; ++items) {
+                TReport report{"Filler", {}, {{"Before", {}}, {"Kept", {Paragraph("Words."), TableBlock(NumberedTable(3))}}}};
+                for (int k = 0; k < paragraphs; ++k) report.sections[0].blocks.push_back(Paragraph("A paragraph."));
+                report.sections[0].blocks.push_back(LinesBlock(std::vector<std::string>(items, "An item.")));
+                const TLaidOut laid(report);
+                const int heading = laid.PageOf(QStringLiteral("Kept"));
+                const QByteArray where = QByteArray::number(paragraphs) + " paragraphs, " + QByteArray::number(items) + " items";
+                QVERIFY2(heading >= 0, where);
+                QVERIFY2(laid.PageOf(QStringLiteral("Words.")) == heading, where);
+                QVERIFY2(laid.PageOf(QStringLiteral("row 1")) == laid.PageOf(QStringLiteral("Readings")), where);
+            }
     }
 
     // Plots that follow each other fill pages two by two, each with its caption.
