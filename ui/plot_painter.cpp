@@ -192,9 +192,10 @@ void PaintGridAndTicks(QPainter& painter, const QRectF& frame, const TMapping& m
         painter.drawLine(QPointF(at, frame.top()), QPointF(at, frame.bottom()));
         painter.setPen(Qt::black);
         const QString label = TickText(x, plot.x.decimals, format);
-        const double w = metrics.horizontalAdvance(label);
-        painter.drawText(QRectF(at - w / 2 - pt(1), frame.bottom() + pt(2), w + pt(2), metrics.height()),
-                         Qt::AlignCenter, label);
+        const double w = metrics.horizontalAdvance(label) + pt(2);
+        // Centred under its tick, but not out to the left under the y axis's labels.
+        const double left = std::max(at - w / 2, frame.left() - pt(1));
+        painter.drawText(QRectF(left, frame.bottom() + pt(2), w, metrics.height()), Qt::AlignCenter, label);
     }
     if (yTicks) {
         for (double y : Ticks(plot.y)) {

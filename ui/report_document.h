@@ -1,21 +1,22 @@
 #pragma once
 // The design report laid out as Qt's rich-text document on pages of a
-// given size: the title block, headings, paragraphs, tables whose header
-// row repeats on every page they reach, the command line in a monospaced
-// face, and room kept for each drawing (the circuit, the plots) that the
-// page painter fills in. The document paginates itself; a heading, a
-// table's name or a plot is then moved to the next page where what
-// follows it would start there, and the command line where it would be
-// split.
+// given size (ui/report_writer.h writes it). The document paginates
+// itself; then, until nothing moves, a heading, a table's name, a plot or
+// a paragraph that introduces what follows goes to the next page where its
+// follower would start there (with the chain of such blocks before it),
+// the command line where it would be split, and a table's row of values
+// where it would be split (the table goes on there with its header).
 
 #include <QPaintDevice>
 #include <QSizeF>
 #include <QTextDocument>
-#include <vector>
+#include <memory>
+#include <optional>
 
 #include "design/number_text.h"
 #include "report/report.h"
 #include "ui/report_drawings.h"
+#include "ui/report_writer.h"
 
 class TReportDocument {
 public:
@@ -24,37 +25,20 @@ public:
     TReportDocument(const TReport& report, QPaintDevice& device, const QSizeF& pageSize, const TNumberFormat& format);
 
     // Page k spans k × page height to (k + 1) × page height.
-    QTextDocument& Document() { return document_; }
-    int PageCount() const;
+    QTextDocument& Document() { return *document_; }
+    int PageCount() const { return document_->pageCount(); }
 
 private:
-    // A block that must share its page with the start of the block after
-    // it, or (whole) a block that must not be split over two pages.
-    struct TKeep {
-        int first;  // its first block: where a page break goes
-        int last;   // its last block
-        int next;   // the first block of what follows; whole: the block itself
-        bool whole = false;
-    };
+    void Write(const TReport& report, const TPageBreaks& breaks);
+    // The first break the layout needs that breaks does not hold yet.
+    bool AddNeededBreak(TPageBreaks& breaks) const;
+    // The page of a block's first line, or of its last line's foot.
+    int PageOf(int block, bool foot = false) const;
 
-    void Build(const TReport& report);
-    void KeepTogether();
-    bool Broken(const TKeep& keep) const;
-    // The page of a block's top, or of its bottom.
-    int PageOf(int blockNumber, bool bottom = false) const;
-
+    QPaintDevice& device_;
+    QSizeF page_;
     TReportDrawings drawings_;  // outlives the document that draws with it
-    QTextDocument document_;
-    double devicePoint_;  // device units per point
-    double formatPoint_;  // units of the formats' lengths per point
-    std::vector<TKeep> keeps_;  // in the order of the document
-    friend class TDocumentWriter;
+    std::unique_ptr<QTextDocument> document_;
+    TWriterUnits units_;
+    TTogether together_;
 };
-
-// Spaces that join a number to its unit made no-break spaces
-// ("0.05576 W" never wraps between the two).
-QString WithUnitsJoined(const QString& text);
-
-// The command line broken at spaces only (outside quotes) into lines no
-// wider than width for metrics.
-QStringList CommandLines(const QString& command, const class QFontMetricsF& metrics, double width);

@@ -24,6 +24,9 @@ public:
 
     explicit TReportDrawings(const TNumberFormat& format) : format_(format) {}
 
+    // Forgets every drawing (for a document written anew).
+    void Clear() { drawings_.clear(); }
+
     // The format of a character that stands for a plot or the circuit at size.
     QTextCharFormat AddPlot(std::shared_ptr<const TPlot> plot, const QSizeF& size);
     QTextCharFormat AddCircuit(const TCircuitValues& values, const QSizeF& size);

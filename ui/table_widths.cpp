@@ -7,12 +7,12 @@ std::vector<double> ColumnWidths(const std::vector<std::vector<QString>>& cells,
                                  double extra, double available) {
     const std::size_t columns = cells.empty() ? 0 : cells.front().size();
     std::vector<double> least(columns, extra), whole(columns, extra);
-    for (const auto& row : cells)
-        for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
-            whole[c] = std::max(whole[c], width(row[c]) + extra);
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < columns && c < cells[r].size(); ++c) {
+            whole[c] = std::max(whole[c], width(cells[r][c], r, c) + extra);
             // Breaks are taken at spaces only: a no-break space joins.
-            for (const QString& word : row[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                least[c] = std::max(least[c], width(word) + extra);
+            for (const QString& word : cells[r][c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                least[c] = std::max(least[c], width(word, r, c) + extra);
         }
     double leastSum = 0, wholeSum = 0;
     for (std::size_t c = 0; c < columns; ++c) leastSum += least[c], wholeSum += whole[c];

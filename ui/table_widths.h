@@ -8,8 +8,9 @@
 #include <functional>
 #include <vector>
 
-// The width of a text on one line, in the caller's units.
-using TTextWidth = std::function<double(const QString& text)>;
+// The width of a text on one line in the cell at row and column (its face
+// may differ), in the caller's units.
+using TTextWidth = std::function<double(const QString& text, std::size_t row, std::size_t column)>;
 
 // cells: by row, each as long as the row of widths to find; extra: what
 // each column needs beside its text (padding, border). A column whose

@@ -22,6 +22,7 @@
 #include "ui/pdf_report.h"
 #include "ui/plot_painter.h"
 #include "ui/report_document.h"
+#include "ui/report_text.h"
 #include "ui/table_widths.h"
 #include "version/version.h"
 
@@ -90,10 +91,11 @@ public:
         page_ = QSizeF(writer_.width(), writer_.height() * 0.9);
         document_ = std::make_unique<TReportDocument>(report, writer_, page_, TNumberFormat{});
     }
-    int PageOf(const QString& start) const {
+    // The page of the first line (or the last) of the first block that starts with start.
+    int PageOf(const QString& start, bool lastLine = false) const {
         QTextDocument& document = document_->Document();
         for (QTextBlock block = document.begin(); block != document.end(); block = block.next())
-            if (block.text().startsWith(start)) return PageOfLine(block);
+            if (block.text().startsWith(start)) return PageOfLine(block, lastLine ? block.layout()->lineCount() - 1 : 0);
         return -1;
     }
     // The pages of the drawings, in order.
@@ -109,9 +111,9 @@ private:
     // Where the block's first line is drawn: its layout's place (which
     // blockBoundingRect gives) plus the line's own offset, which the
     // document adds when it moves the line to the next page.
-    int PageOfLine(const QTextBlock& block) const {
+    int PageOfLine(const QTextBlock& block, int line = 0) const {
         const double top = document_->Document().documentLayout()->blockBoundingRect(block).top() +
-                           block.layout()->lineAt(0).y();
+                           block.layout()->lineAt(line).y();
         return static_cast<int>(std::floor((top + 1) / page_.height()));
     }
 
@@ -271,6 +273,30 @@ private slots:
             }
     }
 
+    // A row of values is never split over two pages: where it would be,
+    // the table goes on on the next page, with its header. The text before
+    // it moves the page's end through the rows.
+    void rowsStayWhole() {
+        TReportTable table{"Notes", {"part", "note"}, {}, {}};
+        for (int k = 1; k <= 30; ++k) {
+            std::string note = "note " + std::to_string(k);
+            for (int w = 0; w < 40; ++w) note += " words";
+            table.rows.push_back({"part " + std::to_string(k), note});
+        }
+        for (int paragraphs = 0; paragraphs < 6; ++paragraphs) {
+            TReport report{"Rows", {}, {{"Rows", {}}}};
+            for (int k = 0; k < paragraphs; ++k) report.sections[0].blocks.push_back(Paragraph("A paragraph."));
+            report.sections[0].blocks.push_back(TableBlock(table));
+            const TLaidOut laid(report);
+            for (int k = 1; k <= 30; ++k) {
+                const QString note = QStringLiteral("note %1 ").arg(k);
+                const QByteArray where = QByteArray::number(paragraphs) + " paragraphs, row " + QByteArray::number(k);
+                QVERIFY2(laid.PageOf(note) == laid.PageOf(note, true), where);
+                QVERIFY2(laid.PageOf(QStringLiteral("part %1").arg(k)) == laid.PageOf(note), where);
+            }
+        }
+    }
+
     // Plots that follow each other fill pages two by two, each with its caption.
     void plotsTwoToAPage() {
         TReport report{"Plots", {}, {{"Plots", {}}}};
@@ -309,7 +335,7 @@ private slots:
     // Columns fit: as they are where there is room, else never narrower
     // than their longest word, and never wider than the page together.
     void columnWidths() {
-        const TTextWidth width = [](const QString& text) { return 10.0 * text.size(); };
+        const TTextWidth width = [](const QString& text, std::size_t, std::size_t) { return 10.0 * text.size(); };
         const std::vector<std::vector<QString>> cells{{QStringLiteral("a"), QStringLiteral("long words here")},
                                                       {QStringLiteral("bb"), QStringLiteral("x")}};
         QCOMPARE(ColumnWidths(cells, width, 2, 1000), (std::vector<double>{22, 152}));
