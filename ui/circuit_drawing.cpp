@@ -20,18 +20,18 @@ static void RegisterAssets() {
 
 namespace {
 
-const TControlSpec& Spec(const char* name) {
-    for (const TControlSpec& spec : LayoutControls())
-        if (std::strcmp(spec.name, name) == 0) return spec;
+const TControlSpec& Control(const char* name) {
+    for (const TControlSpec& control : LayoutControls())
+        if (std::strcmp(control.name, name) == 0) return control;
     return LayoutControls().front();
 }
 
-const QRect& PictureRect() { return Spec("Image1").geometry; }
+const QRect& PictureRect() { return Control("Image1").geometry; }
 
-bool OnPicture(const TControlSpec& spec) {
-    return (spec.kind == TControlKind::CaptionLabel || spec.kind == TControlKind::ResultLabel ||
-            spec.kind == TControlKind::EntryField) &&
-           PictureRect().intersects(spec.geometry);
+bool OnPicture(const TControlSpec& control) {
+    return (control.kind == TControlKind::CaptionLabel || control.kind == TControlKind::ResultLabel ||
+            control.kind == TControlKind::EntryField) &&
+           PictureRect().intersects(control.geometry);
 }
 
 std::optional<TResultLabel> ResultLabelNamed(const char* name) {
@@ -43,14 +43,14 @@ std::optional<TResultLabel> ResultLabelNamed(const char* name) {
 // The text a control shows in the report: the design's values in its
 // fields and labels, the layout's captions elsewhere (with the Ω sign the
 // report writes for the window's "Ohm").
-QString TextOf(const TControlSpec& spec, const TCircuitValues& values) {
-    if (spec.kind == TControlKind::EntryField)
-        if (const auto field = EntryFieldByName(spec.name))
+QString TextOf(const TControlSpec& control, const TCircuitValues& values) {
+    if (control.kind == TControlKind::EntryField)
+        if (const auto field = EntryFieldByName(control.name))
             return QString::fromStdString(values.entryTexts[IndexOf(*field)]);
-    if (spec.kind == TControlKind::ResultLabel)
-        if (const auto label = ResultLabelNamed(spec.name))
+    if (control.kind == TControlKind::ResultLabel)
+        if (const auto label = ResultLabelNamed(control.name))
             return QString::fromStdString(values.labelTexts[IndexOf(*label)]);
-    const QString caption = QString::fromUtf8(spec.caption);
+    const QString caption = QString::fromUtf8(control.caption);
     return caption == QLatin1String("Ohm") ? QStringLiteral("\u03a9") : caption;
 }
 
@@ -59,13 +59,13 @@ QString TextOf(const TControlSpec& spec, const TCircuitValues& values) {
 const QColor kResultFill(0xff, 0xff, 0xe1);
 const QColor kFieldFrame(0x7a, 0x7a, 0x7a);
 
-void PaintControl(QPainter& painter, const TControlSpec& spec, const TCircuitValues& values) {
-    const QString text = TextOf(spec, values);
-    const QFont font = WindowFont(spec.font);
+void PaintControl(QPainter& painter, const TControlSpec& control, const TCircuitValues& values) {
+    const QString text = TextOf(control, values);
+    const QFont font = WindowFont(control.font);
     const QFontMetricsF metrics(font);
-    QRectF box = spec.geometry;
+    QRectF box = control.geometry;
     painter.setFont(font);
-    switch (spec.kind) {
+    switch (control.kind) {
         case TControlKind::EntryField: {
             // A value wider than its field widens the box rather than being cut.
             box.setWidth(std::max(box.width(), metrics.horizontalAdvance(text) + 6));
@@ -80,14 +80,14 @@ void PaintControl(QPainter& painter, const TControlSpec& spec, const TCircuitVal
             // The window's label fits its width to its text from its left edge.
             box.setWidth(metrics.horizontalAdvance(text) + 3);
             painter.fillRect(box, kResultFill);
-            painter.setPen(ToQColor(spec.textColour));
+            painter.setPen(ToQColor(control.textColour));
             painter.drawText(box.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
             break;
         }
         default:
-            painter.setPen(ToQColor(spec.textColour));
+            painter.setPen(ToQColor(control.textColour));
             box.setWidth(std::max(box.width(), metrics.horizontalAdvance(text) + 1));
-            painter.drawText(box, (spec.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+            painter.drawText(box, (control.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
             break;
     }
 }
@@ -111,11 +111,11 @@ void PaintCircuit(QPainter& painter, const QRectF& target, const TCircuitValues&
     QSvgRenderer svg(QStringLiteral(":/assets/circuit.svg"));
     // Unscaled at the picture's corner, as the window draws it.
     svg.render(&painter, QRectF(picture.topLeft(), QSizeF(svg.defaultSize())));
-    for (const TControlSpec& spec : LayoutControls())
-        if (OnPicture(spec)) PaintControl(painter, spec, values);
+    for (const TControlSpec& control : LayoutControls())
+        if (OnPicture(control)) PaintControl(painter, control, values);
     painter.restore();
 }
 
 QString CircuitNote() {
-    return QString::fromUtf8(Spec("Label7").caption) + QLatin1Char(' ') + QString::fromUtf8(Spec("Label4").caption);
+    return QString::fromUtf8(Control("Label7").caption) + QLatin1Char(' ') + QString::fromUtf8(Control("Label4").caption);
 }
