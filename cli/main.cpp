@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/analyse.h"
+#include "cli/netlist.h"
+#include "cli/simulate.h"
 #include "analysis/design_input.h"
 #include "cli/options.h"
 #include "design/session.h"
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
         return RunSuggest(std::vector<std::string>(argv + 2, argv + argc));
     if (argc > 1 && std::string(argv[1]) == "analyse")
         return RunAnalyse(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 1 && std::string(argv[1]) == "netlist")
+        return RunNetlist(std::vector<std::string>(argv + 2, argv + argc));
+    if (argc > 1 && std::string(argv[1]) == "simulate")
+        return RunSimulate(std::vector<std::string>(argv + 2, argv + argc));
     const TOptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "quenlor-cli: " << parsed.error << " (see --help)\n";

@@ -13,7 +13,10 @@ const char* const kUsage =
     "  quenlor-cli sweep --field F --from A --to B --step S [design options] [--json]\n"
     "  quenlor-cli suggest [design options] [--json | --csv]\n"
     "  quenlor-cli analyse [design options] [--vin-range A:B] [--rsense-tol P] [--l-tol P] ...\n"
-    "  quenlor-cli --help | sweep --help | suggest --help | analyse --help\n"
+    "  quenlor-cli netlist [design options] [--delay NS]\n"
+    "  quenlor-cli simulate [design options] [--delay NS] [--json | --csv]\n"
+    "  quenlor-cli --help | sweep --help | suggest --help | analyse --help | netlist --help\n"
+    "              | simulate --help\n"
     "\n"
     "Starts from the window's start state (REV3201, the start design) and either\n"
     "replays a session script or enters the given design: each given value is\n"
@@ -36,7 +39,10 @@ const char* const kUsage =
     "prints one row per value (CSV, or JSON lines with --json); suggest proposes\n"
     "E24/E96 sense resistors and E6/E12 inductors and shows what each gives;\n"
     "analyse evaluates the design over its supply range and part tolerances\n"
-    "(worst case, part stresses, losses, sensitivity, Monte Carlo).\n"
+    "(worst case, part stresses, losses, sensitivity, Monte Carlo); netlist prints\n"
+    "the designed circuit as a SPICE netlist with a comparator delay of NS ns;\n"
+    "simulate runs it in the embedded ngspice and measures it beside the closed\n"
+    "form and the design formulas.\n"
     "Exit status: 0 on success, 2 on a usage error or a bad script line.\n";
 
 namespace {
