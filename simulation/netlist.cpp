@@ -60,8 +60,8 @@ void WriteDelay(TDeck& deck, double delay_ns, const TNetlistTiming& timing) {
     deck("Egate gate 0 one hold 1");
 }
 
-std::string Deck(const TCircuitParts& p, double delay_ns, int periods, bool batch) {
-    const TNetlistTiming timing = NetlistTiming(p, delay_ns, periods);
+std::string Deck(const TCircuitParts& p, double delay_ns, int periods, int stepsPerPeriod, bool batch) {
+    const TNetlistTiming timing = NetlistTiming(p, delay_ns, periods, stepsPerPeriod);
     const TCircuitPrediction predicted = PredictCircuit(p, delay_ns);
     const double iLow = p.V_sense_low / p.R_sense;
     const double rSwitch = p.R_switch > 0 ? p.R_switch : kLeastResistance;
@@ -126,20 +126,20 @@ std::string Deck(const TCircuitParts& p, double delay_ns, int periods, bool batc
 
 }  // namespace
 
-TNetlistTiming NetlistTiming(const TCircuitParts& p, double delay_ns, int periods) {
+TNetlistTiming NetlistTiming(const TCircuitParts& p, double delay_ns, int periods, int stepsPerPeriod) {
     const TCircuitPrediction predicted = PredictCircuit(p, delay_ns);
     TNetlistTiming timing;
     // µs to s; without switching the on segment's time constant sets the scale.
     timing.period = (predicted.regulates ? predicted.T_on + predicted.T_off : p.L / (p.R_sense + p.R_switch)) * 1e-6;
     timing.stop = (periods + kSettleCrossings + 1) * timing.period;
-    timing.maxStep = timing.period / 20;
+    timing.maxStep = timing.period / stepsPerPeriod;
     return timing;
 }
 
-std::string CircuitNetlist(const TCircuitParts& parts, double delay_ns, int periods) {
-    return Deck(parts, delay_ns, periods, false);
+std::string CircuitNetlist(const TCircuitParts& parts, double delay_ns, int periods, int stepsPerPeriod) {
+    return Deck(parts, delay_ns, periods, stepsPerPeriod, false);
 }
 
 std::string BatchNetlist(const TCircuitParts& parts, double delay_ns, int periods) {
-    return Deck(parts, delay_ns, periods, true);
+    return Deck(parts, delay_ns, periods, kStepsPerPeriod, true);
 }

@@ -14,8 +14,12 @@ namespace {
 
 constexpr int kMostPeriods = 100000;
 
+// ngspice's step control can, rarely, stall at a switching threshold
+// ("timestep too small"); another largest step gets past it.
+constexpr int kRetryStepsPerPeriod[] = {23, 29};
+
 struct TJob {
-    std::string netlist;
+    std::vector<std::string> netlists;  // the first, then those to try when the step control stalls
     double stop = 0;     // s, the time the run must reach
     bool measure = false;
     const std::atomic<bool>* cancel = nullptr;
@@ -80,15 +84,24 @@ private:
         }
     }
 
-    TSimulationResult Execute(TJob& job) {
+    TSimulationResult Execute(const TJob& job) {
         if (job.cancel && job.cancel->load()) return Failed(kCancelledText);
         // Loaded here, in the owner thread, at the first run; a missing
         // library stays missing for the life of the process.
         if (!library_) library_ = std::make_unique<TNgspiceLibrary>(NgspiceLibraryPath());
         if (!library_->Error().empty()) return Failed(library_->Error());
 
+        TSimulationResult result;
+        for (const std::string& netlist : job.netlists) {
+            result = Attempt(job, netlist);
+            if (result.ok || result.error.find("too small") == std::string::npos) break;
+        }
+        return result;
+    }
+
+    TSimulationResult Attempt(const TJob& job, const std::string& netlist) {
         std::string error;
-        if (!library_->LoadCircuit(job.netlist, error)) {
+        if (!library_->LoadCircuit(netlist, error)) {
             library_->Clear();
             return Failed("ngspice did not take the netlist: " + error);
         }
@@ -131,7 +144,9 @@ private:
 TSimulationResult TSimulator::Run(const TSimulationRequest& request, const std::atomic<bool>* cancel) const {
     if (const std::string problem = ProblemOf(request); !problem.empty()) return Failed(problem);
     TJob job;
-    job.netlist = CircuitNetlist(request.parts, request.delay_ns, request.periods);
+    job.netlists.push_back(CircuitNetlist(request.parts, request.delay_ns, request.periods));
+    for (int steps : kRetryStepsPerPeriod)
+        job.netlists.push_back(CircuitNetlist(request.parts, request.delay_ns, request.periods, steps));
     job.stop = NetlistTiming(request.parts, request.delay_ns, request.periods).stop;
     job.measure = true;
     job.cancel = cancel;
@@ -140,7 +155,7 @@ TSimulationResult TSimulator::Run(const TSimulationRequest& request, const std::
 
 TSimulationResult TSimulator::RunNetlist(const std::string& netlist, const std::atomic<bool>* cancel) const {
     TJob job;
-    job.netlist = netlist;
+    job.netlists.push_back(netlist);
     job.cancel = cancel;
     return TOwner::Instance().Submit(std::move(job));
 }
