@@ -24,7 +24,7 @@ const char* const kSuggestUsage =
     "                      [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
     "                      [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
     "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
-    "                      [--dcr OHM] [--current-accuracy P]\n"
+    "                      [--dcr OHM] [--current-accuracy P] [--delay NS]\n"
     "\n"
     "Enters the design of the design options as `quenlor-cli` does and proposes\n"
     "standard parts: the E24 and E96 sense resistors either side of R_sense_calc,\n"
