@@ -99,3 +99,27 @@ TEST(CircuitCommands, UsageErrorsAndAMissingLibraryGiveOneLine) {
               "quenlor-cli simulate: circuit simulation needs ngspice: /nonexistent/libngspice.so.0 not found "
               "(Debian: apt install libngspice0)\n");
 }
+
+// --delay beside the design: the "circuit" object after "state", and
+// analyse at its one point gives the same values; without --delay the
+// output stays the design's alone.
+TEST(CircuitCommands, DelayAddsTheCircuitAndAnalyseAgreesAtOnePoint) {
+    for (const std::vector<std::string>& design : {kDesign, std::vector<std::string>{"--vled", "6.8", "--l", "33"}}) {
+        const TCliRun shown = RunCli(With({"--json", "--delay", "120"}, design));
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        const TJson object = ReadJson(Lines(shown.out).at(0));
+        const TJson& circuit = object["circuit"];
+        EXPECT_EQ(circuit["delay_ns"].source, "120");
+        const TJson plain = ReadJson(Lines(RunCli(With({"--json"}, design)).out).at(0));
+        EXPECT_EQ(plain.members.count("circuit"), 0u);
+        EXPECT_EQ(object["state"].source, plain["state"].source);
+
+        const TJson analysed = ReadJson(Lines(RunCli(With({"analyse", "--json", "--delay", "120"}, design)).out).at(0));
+        const TJson& results = analysed["results"];
+        EXPECT_EQ(results["f_sw"]["nominal"].source, circuit["f_sw"].source);
+        EXPECT_EQ(results["duty"]["nominal"].source, circuit["duty"].source);
+        EXPECT_EQ(results["I_sense_peak"]["nominal"].source, circuit["I_peak"].source);
+        EXPECT_EQ(results["I_led_pp"]["nominal"].source, circuit["I_pp"].source);
+        EXPECT_EQ(results["I_led_real"]["nominal"].source, circuit["I_avg"].source);
+    }
+}
