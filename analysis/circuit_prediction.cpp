@@ -32,20 +32,20 @@ TCircuitParts CircuitPartsOf(const TDesignState& s) {
     return {s.V_in, s.V_led, s.V_f, s.R_sense, s.L, s.V_sense_high, s.V_sense_low, s.R_switch};
 }
 
-const char* CircuitPartsProblem(const TCircuitParts& p) {
+TCircuitPartsProblem CircuitPartsProblem(const TCircuitParts& p) {
+    using TProblem = TCircuitPartsProblem;
     for (double value : {p.V_in, p.V_led, p.V_f, p.R_sense, p.L, p.V_sense_high, p.V_sense_low, p.R_switch})
-        if (!std::isfinite(value)) return "a part's value is not a finite number";
-    if (!(p.R_sense > 0)) return "the sense resistor R_sense must be above 0 Ohm";
-    if (!(p.L > 0)) return "the inductance L must be above 0 µH";
-    if (p.R_switch < 0) return "the switch resistance R_switch must not be below 0 Ohm";
-    if (!(p.V_sense_low > 0 && p.V_sense_high > p.V_sense_low))
-        return "the comparator thresholds must be 0 < V_sense_low < V_sense_high";
-    return "";
+        if (!std::isfinite(value)) return TProblem::NotFinite;
+    if (!(p.R_sense > 0)) return TProblem::SenseResistorNotPositive;
+    if (!(p.L > 0)) return TProblem::InductanceNotPositive;
+    if (p.R_switch < 0) return TProblem::SwitchResistanceNegative;
+    if (!(p.V_sense_low > 0 && p.V_sense_high > p.V_sense_low)) return TProblem::ThresholdsNotOrdered;
+    return TProblem::None;
 }
 
 // Times in µs, currents in A: L/R in µH/ohm is a time constant in µs.
 TCircuitPrediction PredictCircuit(const TCircuitParts& parts, double delay_ns) {
-    if (*CircuitPartsProblem(parts) || !(delay_ns >= 0) || !std::isfinite(delay_ns)) return NotRegulating();
+    if (CircuitPartsProblem(parts) != TCircuitPartsProblem::None || !(delay_ns >= 0) || !std::isfinite(delay_ns)) return NotRegulating();
     const X d = X(delay_ns) / 1000;
     const X rOn = X(parts.R_sense) + parts.R_switch;
     const X tauOn = X(parts.L) / rOn, tauOff = X(parts.L) / parts.R_sense;

@@ -40,9 +40,16 @@ struct TCircuitPrediction {
 // The parts a design state describes: its inputs and its device's comparator.
 TCircuitParts CircuitPartsOf(const TDesignState& s);
 
-// Why these parts are no circuit (a resistance or inductance not above
-// zero, thresholds not ordered, a number not finite); empty when they are one.
-const char* CircuitPartsProblem(const TCircuitParts& parts);
+// Why parts are no circuit.
+enum class TCircuitPartsProblem {
+    None,
+    NotFinite,                 // a part's value is not a finite number
+    SenseResistorNotPositive,  // R_sense not above 0
+    InductanceNotPositive,     // L not above 0
+    SwitchResistanceNegative,  // R_switch below 0
+    ThresholdsNotOrdered,      // not 0 < V_sense_low < V_sense_high
+};
+TCircuitPartsProblem CircuitPartsProblem(const TCircuitParts& parts);
 
 // The steady state for a comparator delay of delay_ns (>= 0). Parts with a
 // problem give a prediction that does not regulate.

@@ -5,6 +5,7 @@
 #include "analysis/design_input.h"
 #include "cli/circuit_options.h"
 #include "simulation/netlist.h"
+#include "simulation/transient.h"
 
 const char* const kNetlistUsage =
     "Usage:\n"
@@ -30,8 +31,8 @@ int RunNetlist(const TModeCall& call) {
     std::optional<double> delay;
     if (const auto problem = ReadDelay(call.given, delay)) return call.UsageError(*problem);
     const TCircuitParts parts = CircuitPartsOf(ComputedState(call.design, EnterDesign(call.design)));
-    if (const char* problem = CircuitPartsProblem(parts); *problem) {
-        call.io.Error("quenlor-cli netlist: the design makes no circuit: " + std::string(problem));
+    if (const auto problem = CircuitPartsProblem(parts); problem != TCircuitPartsProblem::None) {
+        call.io.Error("quenlor-cli netlist: the design makes no circuit: " + CircuitPartsProblemText(problem));
         return 1;
     }
     call.io.out << BatchNetlist(parts, delay.value_or(0));

@@ -32,8 +32,26 @@ TSimulationResult Failed(std::string error) {
     return result;
 }
 
+}  // namespace
+
+std::string CircuitPartsProblemText(TCircuitPartsProblem problem) {
+    using TProblem = TCircuitPartsProblem;
+    switch (problem) {
+        case TProblem::None: return {};
+        case TProblem::NotFinite: return "a part's value is not a finite number";
+        case TProblem::SenseResistorNotPositive: return "the sense resistor R_sense must be above 0 \u03a9";
+        case TProblem::InductanceNotPositive: return "the inductance L must be above 0 \u00b5H";
+        case TProblem::SwitchResistanceNegative: return "the switch resistance R_switch must not be below 0 \u03a9";
+        case TProblem::ThresholdsNotOrdered: return "the comparator thresholds must be 0 < V_sense_low < V_sense_high";
+    }
+    return {};
+}
+
+namespace {
+
 std::string ProblemOf(const TSimulationRequest& request) {
-    if (const char* problem = CircuitPartsProblem(request.parts); *problem) return problem;
+    if (const auto problem = CircuitPartsProblem(request.parts); problem != TCircuitPartsProblem::None)
+        return CircuitPartsProblemText(problem);
     if (!(request.delay_ns >= 0) || !std::isfinite(request.delay_ns))
         return "the comparator delay must be a number of ns from 0 up";
     if (request.periods < 1 || request.periods > kMostPeriods)

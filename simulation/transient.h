@@ -27,6 +27,9 @@ struct TSimulationResult {
 
 inline constexpr const char* kCancelledText = "cancelled";
 
+// Why parts make no circuit, in one line for a person; empty for None.
+std::string CircuitPartsProblemText(TCircuitPartsProblem problem);
+
 class TSimulator {
 public:
     // Runs the request on the owner thread and waits for it; any thread may

@@ -126,6 +126,6 @@ TEST(CircuitPrediction, NoNumbersWhereTheCircuitDoesNotSwitch) {
         EXPECT_FALSE(p.regulates);
         for (double value : {p.f_sw, p.duty, p.I_peak, p.I_valley, p.I_pp, p.I_avg}) EXPECT_TRUE(std::isnan(value));
     }
-    EXPECT_STREQ(CircuitPartsProblem(CircuitPartsOf(Design(1))), "");
-    EXPECT_STRNE(CircuitPartsProblem(noSense), "");
+    EXPECT_EQ(CircuitPartsProblem(CircuitPartsOf(Design(1))), TCircuitPartsProblem::None);
+    EXPECT_EQ(CircuitPartsProblem(noSense), TCircuitPartsProblem::SenseResistorNotPositive);
 }

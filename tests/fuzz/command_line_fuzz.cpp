@@ -62,8 +62,7 @@ bool Runnable(const std::vector<std::string>& args) {
     if (read.mode.name == "sweep") {
         const std::string *from = given.Last("--from"), *to = given.Last("--to"), *step = given.Last("--step");
         TDecimalRange range;
-        std::string error;
-        return !(from && to && step && range.Set(*from, *to, *step, error) && range.Count() > kMaxSweepRows);
+        return !(from && to && step && !range.Set(*from, *to, *step) && range.Count() > kMaxSweepRows);
     }
     // A simulation runs the circuit in ngspice for a tenth of a second or more.
     if (read.mode.name == "simulate") return false;
