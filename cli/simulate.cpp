@@ -11,6 +11,7 @@
 #include "cli/json_writer.h"
 #include "cli/record_output.h"
 #include "design/number_text.h"
+#include "report/number_texts.h"
 #include "simulation/transient.h"
 
 const char* const kSimulateUsage =
@@ -53,12 +54,12 @@ struct TQuantity {
 };
 
 constexpr TQuantity kQuantities[] = {
-    {"f_sw", "switching frequency f_sw", " kHz", &TMeasured::f_sw},
-    {"duty", "duty cycle", " %", &TMeasured::duty},
-    {"I_peak", "peak current I_peak", " A", &TMeasured::I_peak},
-    {"I_valley", "valley current I_valley", " A", &TMeasured::I_valley},
-    {"I_pp", "ripple current I_pp", " A", &TMeasured::I_pp},
-    {"I_avg", "average current I_avg", " A", &TMeasured::I_avg},
+    {"f_sw", "switching frequency f_sw", "kHz", &TMeasured::f_sw},
+    {"duty", "duty cycle", "%", &TMeasured::duty},
+    {"I_peak", "peak current I_peak", "A", &TMeasured::I_peak},
+    {"I_valley", "valley current I_valley", "A", &TMeasured::I_valley},
+    {"I_pp", "ripple current I_pp", "A", &TMeasured::I_pp},
+    {"I_avg", "average current I_avg", "A", &TMeasured::I_avg},
 };
 
 TMeasured Predicted(const TCircuitPrediction& p) {
@@ -72,22 +73,6 @@ TMeasured Ideal(const TDesignState& s) {
 std::string WithSeparator(std::string text, const TNumberFormat& format) {
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimalSeparator);
     return text;
-}
-
-// Six significant digits: the simulation and the closed form agree far beyond four.
-std::string ValueText(double value, const char* unit, const TNumberFormat& format) {
-    if (!std::isfinite(value)) return std::string(kNotANumberText);
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-    return WithSeparator(std::string(buffer, end), format) + unit;
-}
-
-std::string DeviationText(double value, double simulated, double scale, const TNumberFormat& format) {
-    if (!std::isfinite(value) || !(std::fabs(simulated) > 1e-6 * std::fabs(scale))) return std::string(kNotANumberText);
-    char buffer[64];
-    const double percent = 100 * (value / simulated - 1);
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 3).ptr;
-    return (percent >= 0 ? "+" : "") + WithSeparator(std::string(buffer, end), format) + " %";
 }
 
 std::string TableOutput(const TDesignState& s, double delay, const TMeasured& simulated, const TMeasured& predicted,
@@ -106,9 +91,9 @@ std::string TableOutput(const TDesignState& s, double delay, const TMeasured& si
     for (const TQuantity& q : kQuantities) {
         const double sim = simulated.*q.measured;
         const double scale = simulated.I_peak;  // a valley of zero has no relative deviation
-        rows.push_back({q.name, ValueText(sim, q.unit, format), ValueText(predicted.*q.measured, q.unit, format),
+        rows.push_back({q.name, PreciseText(sim, q.unit, format), PreciseText(predicted.*q.measured, q.unit, format),
                         DeviationText(predicted.*q.measured, sim, scale, format),
-                        ValueText(ideal.*q.measured, q.unit, format),
+                        PreciseText(ideal.*q.measured, q.unit, format),
                         DeviationText(ideal.*q.measured, sim, scale, format)});
     }
     return out + AlignedTable(rows, "  ");
