@@ -12,6 +12,7 @@
 #include "cli/record_output.h"
 #include "design/number_text.h"
 #include "report/number_texts.h"
+#include "report/simulation_texts.h"
 #include "simulation/transient.h"
 
 const char* const kSimulateUsage =
@@ -45,30 +46,16 @@ const char* const kSimulateUsage =
 
 namespace {
 
-
+// The figures by their keys in the JSON.
 struct TQuantity {
     const char* key;
-    const char* name;  // for a person
-    const char* unit;
     double TMeasured::*measured;
 };
 
 constexpr TQuantity kQuantities[] = {
-    {"f_sw", "switching frequency f_sw", "kHz", &TMeasured::f_sw},
-    {"duty", "duty cycle", "%", &TMeasured::duty},
-    {"I_peak", "peak current I_peak", "A", &TMeasured::I_peak},
-    {"I_valley", "valley current I_valley", "A", &TMeasured::I_valley},
-    {"I_pp", "ripple current I_pp", "A", &TMeasured::I_pp},
-    {"I_avg", "average current I_avg", "A", &TMeasured::I_avg},
+    {"f_sw", &TMeasured::f_sw},     {"duty", &TMeasured::duty}, {"I_peak", &TMeasured::I_peak},
+    {"I_valley", &TMeasured::I_valley}, {"I_pp", &TMeasured::I_pp}, {"I_avg", &TMeasured::I_avg},
 };
-
-TMeasured Predicted(const TCircuitPrediction& p) {
-    return {p.f_sw, p.duty, p.I_peak, p.I_valley, p.I_pp, p.I_avg, 0};
-}
-
-TMeasured Ideal(const TDesignState& s) {
-    return {s.f_sw, s.duty, s.I_sense_peak, s.V_sense_low / s.R_sense, s.I_led_pp, s.I_led_real, 0};
-}
 
 std::string WithSeparator(std::string text, const TNumberFormat& format) {
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimalSeparator);
@@ -87,15 +74,9 @@ std::string TableOutput(const TDesignState& s, double delay, const TMeasured& si
                       " \u03a9, L " + number(s.L) + " \u00b5H\n";
     out += "Comparator delay t_d " + number(delay) + " ns; simulated over " + std::to_string(simulated.periods) +
            " whole steady-state periods.\n\n";
-    std::vector<TTableRow> rows{{"", "simulated", "closed form", "deviation", "design formulas", "deviation"}};
-    for (const TQuantity& q : kQuantities) {
-        const double sim = simulated.*q.measured;
-        const double scale = simulated.I_peak;  // a valley of zero has no relative deviation
-        rows.push_back({q.name, PreciseText(sim, q.unit, format), PreciseText(predicted.*q.measured, q.unit, format),
-                        DeviationText(predicted.*q.measured, sim, scale, format),
-                        PreciseText(ideal.*q.measured, q.unit, format),
-                        DeviationText(ideal.*q.measured, sim, scale, format)});
-    }
+    const TReportTable table = SimulationTable(simulated, predicted, ideal, format);
+    std::vector<TTableRow> rows{table.columns};
+    rows.insert(rows.end(), table.rows.begin(), table.rows.end());
     return out + AlignedTable(rows, "  ");
 }
 
@@ -147,7 +128,7 @@ int RunSimulate(const TModeCall& call) {
         return 1;
     }
 
-    const TMeasured predicted = Predicted(PredictCircuit(parts, delay)), ideal = Ideal(state);
+    const TMeasured predicted = PredictedFigures(PredictCircuit(parts, delay)), ideal = IdealFigures(state);
     std::ostream& out = call.io.out;
     switch (call.format) {
         case TOutputFormat::Json: out << JsonOutput(design, delay, result.measured, predicted, ideal); break;
