@@ -65,5 +65,7 @@ std::optional<TSettingsProblem> SettingsProblem(const TDesignState& nominal, con
     if (!(settings.dcr >= 0) || !std::isfinite(settings.dcr)) return TSettingsProblem{TKind::DcrInvalid};
     if (!(settings.currentAccuracy >= 0) || !std::isfinite(settings.currentAccuracy))
         return TSettingsProblem{TKind::AccuracyInvalid};
+    if (settings.delayNs && !(*settings.delayNs >= 0 && *settings.delayNs <= kMaxDelayNs))
+        return TSettingsProblem{TKind::DelayInvalid};
     return std::nullopt;
 }

@@ -30,12 +30,18 @@ struct TAnalysisSettings {
     std::uint64_t seed = 1;
     double dcr = 0;               // Ohm, the inductor's winding resistance
     double currentAccuracy = 5;  // ± percent of I_led that I_led_real may miss by
+    // The comparator's delay in ns: each point is then the real circuit's
+    // steady state in closed form (analysis/circuit_prediction.h) instead
+    // of the ideal formulas; nullopt: the ideal formulas of the window.
+    std::optional<double> delayNs;
 
     bool operator==(const TAnalysisSettings&) const = default;
 };
 
 inline constexpr std::uint64_t kMaxGridPoints = 10'000'000;
 inline constexpr std::uint64_t kMaxSamples = 10'000'000;
+// The longest comparator delay, in ns: far beyond any comparator of the devices.
+inline constexpr double kMaxDelayNs = 10000;
 
 // The range of each quantity around the nominal design. Tolerance ends are
 // nominal × (1 − P/100) and nominal × (1 + P/100), formed in extended
@@ -60,6 +66,7 @@ struct TSettingsProblem {
         TooManySamples,       // more than kMaxSamples
         DcrInvalid,           // not a resistance of 0 ohm or more
         AccuracyInvalid,      // not 0 % or more
+        DelayInvalid,         // not from 0 to kMaxDelayNs
     };
     TKind kind;
     TQuantity quantity = TQuantity::V_in;

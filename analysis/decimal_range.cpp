@@ -21,13 +21,12 @@ std::optional<TDecimal> ReadDecimal(std::string_view text) {
     return d;
 }
 
-constexpr int kMaxDigits = 36;  // keeps every sum and product inside __int128
 
 // digits x 10^(exponent - common), or nullopt when that needs too many digits.
 std::optional<__int128> Scaled(const TDecimal& d, std::int64_t common) {
     if (d.digits.empty()) return 0;
     const std::int64_t shift = d.exponent - common;
-    if (static_cast<int>(d.digits.size()) + shift > kMaxDigits) return std::nullopt;
+    if (static_cast<int>(d.digits.size()) + shift > kMaxRangeDigits) return std::nullopt;
     __int128 value = 0;
     for (char c : d.digits) value = value * 10 + (c - '0');
     for (std::int64_t k = 0; k < shift; ++k) value *= 10;
@@ -49,15 +48,16 @@ std::string ToText(__int128 value) {
 
 }  // namespace
 
-bool TDecimalRange::Set(std::string_view fromText, std::string_view toText, std::string_view stepText,
-                        std::string& error) {
+std::optional<TRangeProblem> TDecimalRange::Set(std::string_view fromText, std::string_view toText,
+                                                std::string_view stepText) {
+    using TKind = TRangeProblem::TKind;
     const auto from = ReadDecimal(fromText);
     const auto to = ReadDecimal(toText);
     const auto step = ReadDecimal(stepText);
-    if (!from) return error = "--from '" + std::string(fromText) + "' is not a number", false;
-    if (!to) return error = "--to '" + std::string(toText) + "' is not a number", false;
-    if (!step) return error = "--step '" + std::string(stepText) + "' is not a number", false;
-    if (step->digits.empty()) return error = "--step must not be 0", false;
+    if (!from) return TRangeProblem{TKind::FromNotANumber};
+    if (!to) return TRangeProblem{TKind::ToNotANumber};
+    if (!step) return TRangeProblem{TKind::StepNotANumber};
+    if (step->digits.empty()) return TRangeProblem{TKind::StepZero};
 
     std::int64_t common = 0;
     bool first = true;
@@ -69,26 +69,17 @@ bool TDecimalRange::Set(std::string_view fromText, std::string_view toText, std:
     const auto f = Scaled(*from, common);
     const auto t = Scaled(*to, common);
     const auto s = Scaled(*step, common);
-    if (!f || !t || !s)
-        return error = "--from, --to and --step differ by too many decimal places (at most " +
-                       std::to_string(kMaxDigits) + " digits between them)",
-               false;
+    if (!f || !t || !s) return TRangeProblem{TKind::TooManyDigits};
 
     const __int128 span = *t - *f;
-    if (span != 0 && (span < 0) != (*s < 0))
-        return error = std::string("--step ") + std::string(stepText) + " goes away from --to " + std::string(toText) +
-                       " (it must be " + (span > 0 ? "positive" : "negative") + ")",
-               false;
+    if (span != 0 && (span < 0) != (*s < 0)) return TRangeProblem{TKind::StepAway, span > 0};
     const __int128 steps = span / *s;  // whole steps; the end is included when it falls on one
-    if (steps >= static_cast<__int128>(kMaxSweepRows))
-        return error = "the range has " + ToText(steps + 1) + " values, more than the " +
-                       std::to_string(kMaxSweepRows) + " a sweep allows",
-               false;
+    if (steps >= static_cast<__int128>(kMaxSweepRows)) return TRangeProblem{TKind::TooManyValues, false, ToText(steps + 1)};
     from_ = *f;
     step_ = *s;
     exponent_ = static_cast<int>(common);
     count_ = static_cast<std::size_t>(steps) + 1;
-    return true;
+    return std::nullopt;
 }
 
 double TDecimalRange::ValueAt(std::size_t i) const {

@@ -5,15 +5,34 @@
 // no drift, and the end is included exactly when it falls on a step.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 inline constexpr std::size_t kMaxSweepRows = 100000;
 
+// Why three texts make no range.
+struct TRangeProblem {
+    enum class TKind {
+        FromNotANumber, ToNotANumber, StepNotANumber,
+        StepZero,
+        TooManyDigits,  // they need more than kMaxRangeDigits digits in common
+        StepAway,       // the step points away from the end
+        TooManyValues,  // more than kMaxSweepRows values
+    };
+    TKind kind;
+    bool stepMustBePositive = false;  // StepAway
+    std::string valueCount;           // TooManyValues: the count, in decimal (it may exceed 64 bits)
+};
+
+// Digits a range's three numbers may need in common: every sum and product
+// stays inside __int128.
+inline constexpr int kMaxRangeDigits = 36;
+
 class TDecimalRange {
 public:
-    // On failure returns false and sets error to one line naming the problem.
-    bool Set(std::string_view from, std::string_view to, std::string_view step, std::string& error);
+    // The range of the three texts, or the problem; the range is unchanged then.
+    std::optional<TRangeProblem> Set(std::string_view from, std::string_view to, std::string_view step);
 
     std::size_t Count() const { return count_; }
     // The double nearest to the exact decimal from + i * step.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/circuit_prediction.h"
 #include "design/formulas.h"
 #include "design/frequency_limits.h"
 
@@ -16,6 +17,7 @@ double At(const TPoint& p, TQuantity q) { return p[IndexOf(q)]; }
 TPointModel::TPointModel(const TDesignState& nominal, const TAnalysisSettings& settings)
     : nominal_(nominal),
       dcr_(settings.dcr),
+      delayNs_(settings.delayNs),
       currentBand_(X(settings.currentAccuracy) / 100 * nominal.I_led),
       vinMin_(ProfileOf(nominal.device).V_in_min),
       vinMax_(ProfileOf(nominal.device).V_in_max),
@@ -42,6 +44,17 @@ TPointOutcome TPointModel::Evaluate(const TPoint& p) const {
     s.T_r = Formula_T_r(s);
     s.T_f = Formula_T_f(s);
     s.duty = Formula_duty(s);
+    if (delayNs_) {
+        // The real circuit: these six come from its steady state; T_r and
+        // T_f, the edges of a PWM burst, stay the formulas'.
+        const TCircuitPrediction real = PredictCircuit(CircuitPartsOf(s), *delayNs_);
+        s.f_sw = real.f_sw;
+        s.T_sw = double(1000.0L / real.f_sw);
+        s.duty = real.duty;
+        s.I_led_pp = real.I_pp;
+        s.I_sense_peak = real.I_peak;
+        s.I_led_real = real.I_avg;
+    }
 
     // Ideal triangular inductor current, conduction losses only; each
     // quantity is rounded to double once and used so by those after it.

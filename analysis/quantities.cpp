@@ -4,13 +4,10 @@ namespace {
 
 constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{
     "V_in", "V_led", "V_f", "R_sense", "L", "V_sense_high", "V_sense_low"};
-constexpr std::array<std::string_view, kQuantityCount> kQuantityUnits{"V", "V", "V", "Ohm", "\u00b5H", "V", "V"};
 
 constexpr std::array<std::string_view, kResultCount> kResultNames{
     "f_sw", "T_sw", "duty", "I_led_pp", "I_sense_peak", "I_led_real", "T_r", "T_f", "I_rms",
     "I_switch_rms", "I_diode_avg", "P_sense", "P_switch", "P_diode", "P_inductor", "P_led", "efficiency"};
-constexpr std::array<std::string_view, kResultCount> kResultUnits{
-    "kHz", "\u00b5s", "%", "A", "A", "A", "\u00b5s", "\u00b5s", "A", "A", "A", "W", "W", "W", "W", "W", "%"};
 
 constexpr std::array<std::string_view, kCheckCount> kCheckNames{
     "vin_below_min", "vin_above_max", "headroom", "f_above_max", "f_above_test_limit",
@@ -19,7 +16,5 @@ constexpr std::array<std::string_view, kCheckCount> kCheckNames{
 }  // namespace
 
 std::string_view QuantityName(TQuantity q) { return kQuantityNames[IndexOf(q)]; }
-std::string_view QuantityUnit(TQuantity q) { return kQuantityUnits[IndexOf(q)]; }
 std::string_view ResultName(TResultId r) { return kResultNames[IndexOf(r)]; }
-std::string_view ResultUnit(TResultId r) { return kResultUnits[IndexOf(r)]; }
 std::string_view CheckName(TCheck c) { return kCheckNames[IndexOf(c)]; }

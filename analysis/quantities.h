@@ -1,7 +1,7 @@
 #pragma once
 // The vocabulary of the design analysis: the seven quantities it varies,
 // the seventeen results it reports at a point and the nine checks a point
-// can fail, each with the name the outputs use.
+// can fail, each with the name the outputs for programs use.
 
 #include <array>
 #include <cstdint>
@@ -47,10 +47,10 @@ inline constexpr int IndexOf(TQuantity q) { return static_cast<int>(q); }
 inline constexpr int IndexOf(TResultId r) { return static_cast<int>(r); }
 inline constexpr int IndexOf(TCheck c) { return static_cast<int>(c); }
 
+// The names the outputs for programs use (JSON and CSV keys); names and
+// units for persons are in report/display_names.h.
 std::string_view QuantityName(TQuantity q);
-std::string_view QuantityUnit(TQuantity q);  // "V", "Ohm", "µH"
 std::string_view ResultName(TResultId r);
-std::string_view ResultUnit(TResultId r);  // "kHz", "µs", "%", "A", "W"
 std::string_view CheckName(TCheck c);
 
 inline constexpr std::array<TQuantity, kQuantityCount> kQuantities{

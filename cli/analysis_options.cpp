@@ -11,7 +11,7 @@
 #include "design/quoted_text.h"
 #include "report/analysis_text.h"
 
-const std::array<TAnalysisOption, 11> kAnalysisOptions{{
+const std::array<TAnalysisOption, 12> kAnalysisOptions{{
     {{"--vin-range", "a value"}, &TAnalysisSettings::vinRange},
     {{"--vled-range", "a value"}, &TAnalysisSettings::vledRange},
     {{"--vf-range", "a value"}, &TAnalysisSettings::vfRange},
@@ -23,6 +23,7 @@ const std::array<TAnalysisOption, 11> kAnalysisOptions{{
     {{"--seed", "a value"}, &TAnalysisSettings::seed, " from 0 to 18446744073709551615"},
     {{"--dcr", "a value"}, &TAnalysisSettings::dcr},
     {{"--current-accuracy", "a value"}, &TAnalysisSettings::currentAccuracy},
+    {{"--delay", "a value"}, &TAnalysisSettings::delayNs},
 }};
 
 namespace {
@@ -61,6 +62,11 @@ struct TSettingReader {
         if (value) settings.*number = *value;
         return value.has_value();
     }
+    bool operator()(std::optional<double> TAnalysisSettings::*number) const {
+        const auto value = Number(text);
+        if (value) settings.*number = *value;
+        return value.has_value();
+    }
     template <class T>
     bool operator()(T TAnalysisSettings::*whole) const {
         const auto value = WholeNumber<T>(text);
@@ -81,6 +87,11 @@ struct TSettingWriter {
     std::optional<std::string> operator()(double TAnalysisSettings::*number) const {
         return ShortestNumberText(settings.*number);
     }
+    std::optional<std::string> operator()(std::optional<double> TAnalysisSettings::*number) const {
+        const std::optional<double>& value = settings.*number;
+        if (!value) return std::nullopt;
+        return ShortestNumberText(*value);
+    }
     template <class T>
     std::optional<std::string> operator()(T TAnalysisSettings::*whole) const {
         return std::to_string(settings.*whole);
@@ -91,7 +102,8 @@ std::string NotOfItsKind(const TAnalysisOption& option, const std::string& text)
     const std::string said = std::string(option.syntax.name) + " " + QuotedText(text);
     switch (option.setting.index()) {
         case 0: return said + " is not A:B with two numbers";
-        case 1: return said + " is not a number";
+        case 1:
+        case 4: return said + " is not a number";
         default: return said + " is not a whole number" + std::string(option.wholeNumbers);
     }
 }

@@ -25,7 +25,7 @@ struct TAnalysisOption {
     // The setting it sets, and so how its value is read: "A:B" with two
     // numbers, a number, or a whole number.
     std::variant<std::optional<TRange> TAnalysisSettings::*, double TAnalysisSettings::*, int TAnalysisSettings::*,
-                 std::uint64_t TAnalysisSettings::*>
+                 std::uint64_t TAnalysisSettings::*, std::optional<double> TAnalysisSettings::*>
         setting;
     // What a whole number may be, for the message on a value that is none.
     std::string_view wholeNumbers = {};
@@ -33,8 +33,8 @@ struct TAnalysisOption {
 
 // In the order of the usage: --vin-range, --vled-range, --vf-range,
 // --rsense-tol, --l-tol, --vsense-tol, --grid, --samples, --seed, --dcr,
-// --current-accuracy.
-extern const std::array<TAnalysisOption, 11> kAnalysisOptions;
+// --current-accuracy, --delay.
+extern const std::array<TAnalysisOption, 12> kAnalysisOptions;
 
 const TAnalysisOption* AnalysisOptionByName(std::string_view name);
 
@@ -68,7 +68,8 @@ std::optional<std::string> ReadAnalyseArguments(const std::vector<std::string>& 
 // The arguments that ReadAnalyseArguments reads back to this request: the
 // design's (see DesignArguments), then every analysis setting and every
 // margin, defaults too, so the command stays right when a default changes.
-// A range is written when it is set. The numbers must be finite.
+// A range and the comparator delay are written when they are set. The
+// numbers must be finite.
 std::vector<std::string> AnalyseArguments(const TAnalyseRequest& request);
 
 // "quenlor-cli analyse ..." with those arguments, quoted for a POSIX shell.

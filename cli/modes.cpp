@@ -6,6 +6,8 @@
 #include "cli/analyse.h"
 #include "cli/design_options.h"
 #include "cli/main_mode.h"
+#include "cli/netlist.h"
+#include "cli/simulate.h"
 #include "cli/separator_check.h"
 #include "cli/suggest.h"
 #include "cli/sweep.h"
@@ -21,6 +23,8 @@ const std::vector<TMode>& Modes() {
         {"sweep",   kSweepUsage,   SweepOptions(),       {Csv, Json},            RunSweep},
         {"suggest", kSuggestUsage, SuggestOptions(),     {Text, Csv, Json},      RunSuggest},
         {"analyse", kAnalyseUsage, AnalyseOptions(),     {Text, Csv, Json},      RunAnalyse},
+        {"netlist", kNetlistUsage, NetlistOptions(),     {Text},                 RunNetlist},
+        {"simulate", kSimulateUsage, SimulateOptions(),  {Text, Json, Csv},      RunSimulate},
     };
     return modes;
 }

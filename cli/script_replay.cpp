@@ -14,7 +14,7 @@ constexpr int kUsageError = 2;
 
 }  // namespace
 
-int ReplayScript(const std::string& path, const TNumberFormat& format, bool json, TCliContext& io) {
+int ReplayScript(const std::string& path, const TNumberFormat& format, const TShowOptions& show, TCliContext& io) {
     std::ifstream file;
     const bool fromStandardInput = path == "-";
     if (!fromStandardInput) {
@@ -47,10 +47,10 @@ int ReplayScript(const std::string& path, const TNumberFormat& format, bool json
         }
         const auto* command = std::get_if<TScriptCommand>(&parsed);
         if (!command) continue;
-        if (command->verb == TScriptVerb::Show) ShowDesign(session, json, io.out);
+        if (command->verb == TScriptVerb::Show) ShowDesign(session, show, io.out);
         else Perform(session, *command);
         lastWasShow = command->verb == TScriptVerb::Show;
     }
-    if (!lastWasShow) ShowDesign(session, json, io.out);
+    if (!lastWasShow) ShowDesign(session, show, io.out);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/cli_context.h"
+#include "cli/show_output.h"
 #include "design/number_text.h"
 
 // A longer script line is a usage error; reading stops there.
@@ -14,4 +15,4 @@ inline constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
 
 // path "-" is io.in. Returns the exit status: 0, or 2 when the file cannot
 // be read or a line is bad (after the output of the lines before it).
-int ReplayScript(const std::string& path, const TNumberFormat& format, bool json, TCliContext& io);
+int ReplayScript(const std::string& path, const TNumberFormat& format, const TShowOptions& show, TCliContext& io);

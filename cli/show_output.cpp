@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/circuit_options.h"
 #include "cli/record_output.h"
 
 std::string ShowJson(const TDesignSession& session) {
@@ -42,7 +43,21 @@ std::string ShowText(const TDesignSession& session) {
     return out;
 }
 
-void ShowDesign(const TDesignSession& session, bool json, std::ostream& out) {
-    if (json) out << ShowJson(session) << '\n';
-    else out << ShowText(session);
+void ShowDesign(const TDesignSession& session, const TShowOptions& options, std::ostream& out) {
+    if (!options.delayNs) {
+        if (options.json) out << ShowJson(session) << '\n';
+        else out << ShowText(session);
+        return;
+    }
+    const TCircuitPrediction circuit = PredictCircuit(CircuitPartsOf(session.State()), *options.delayNs);
+    if (!options.json) {
+        out << ShowText(session) << CircuitText(*options.delayNs, circuit, session.View().NumberFormat());
+        return;
+    }
+    std::string object = ShowJson(session);
+    object.pop_back();  // the closing brace: "circuit" comes after "state"
+    TJsonWriter json(object);
+    object += ",\"circuit\":";
+    CircuitJson(json, *options.delayNs, circuit);
+    out << object << "}\n";
 }

@@ -8,6 +8,7 @@
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
 #include "report/display_names.h"
+#include "report/number_texts.h"
 #include "design/entry_rules.h"
 #include "design/number_text.h"
 #include "cli/record_output.h"
@@ -24,7 +25,7 @@ const char* const kSuggestUsage =
     "                      [--vled T] [--iled T] [--rsense T] [--vin T] [--l T] [--vf T]\n"
     "                      [--vin-range A:B] [--vled-range A:B] [--vf-range A:B]\n"
     "                      [--rsense-tol P] [--l-tol P] [--vsense-tol P] [--grid N]\n"
-    "                      [--dcr OHM] [--current-accuracy P]\n"
+    "                      [--dcr OHM] [--current-accuracy P] [--delay NS]\n"
     "\n"
     "Enters the design of the design options as `quenlor-cli` does and proposes\n"
     "standard parts: the E24 and E96 sense resistors either side of R_sense_calc,\n"
@@ -83,15 +84,6 @@ std::vector<std::string> NoteTexts(const TCandidate& c) {
     return texts;
 }
 
-// A target to four significant digits, for choosing a part by eye.
-std::string TargetText(double value, const char* unit, const TNumberFormat& format) {
-    if (!std::isfinite(value) || value <= 0) return std::string(kNotANumberText) + unit;
-    const int decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(value))), 0, 12);
-    char buffer[64];
-    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr);
-    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimalSeparator);
-    return text + unit;
-}
 
 std::string TableOutput(const TSuggestion& s, const TNumberFormat& format, double currentAccuracy) {
     const THeadlessView& view = s.design.View();
@@ -99,10 +91,10 @@ std::string TableOutput(const TSuggestion& s, const TNumberFormat& format, doubl
     std::string out = "Design: " + std::string(ProfileOf(design.device).name) + ", sense resistor R_sense " +
                       view.CurrentEntryText(TEntryField::r_sense) + " \u03a9, inductance L " +
                       view.CurrentEntryText(TEntryField::Lin) + " \u00b5H\n";
-    out += "  calculated R_sense_calc " + TargetText(s.targets.R_sense_calc, " \u03a9", format) +
-           ", minimum inductance L_min " + TargetText(s.targets.L_min, " \u00b5H", format) + ", L for f_max (" +
+    out += "  calculated R_sense_calc " + ValueText(s.targets.R_sense_calc, "\u03a9", format) +
+           ", minimum inductance L_min " + ValueText(s.targets.L_min, "\u00b5H", format) + ", L for f_max (" +
            ResultText(TResultLabel::f_rev3201, s.targets.f_max, format) + ") " +
-           TargetText(s.targets.L_f_max, " \u00b5H", format) + "\n";
+           ValueText(s.targets.L_f_max, "\u00b5H", format) + "\n";
 
     bool analysed = false;
     for (const TCandidate& c : s.candidates) analysed = analysed || c.overRanges.has_value();

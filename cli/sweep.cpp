@@ -55,6 +55,27 @@ std::optional<std::string> ValueProblem(const TGivenOption& option) {
     return std::string(option.name) + " " + QuotedText(option.value) + " is not a number";
 }
 
+std::string RangeProblemText(const TRangeProblem& problem, const std::string& from, const std::string& to,
+                             const std::string& step) {
+    using TKind = TRangeProblem::TKind;
+    switch (problem.kind) {
+        case TKind::FromNotANumber: return "--from '" + from + "' is not a number";
+        case TKind::ToNotANumber: return "--to '" + to + "' is not a number";
+        case TKind::StepNotANumber: return "--step '" + step + "' is not a number";
+        case TKind::StepZero: return "--step must not be 0";
+        case TKind::TooManyDigits:
+            return "--from, --to and --step differ by too many decimal places (at most " +
+                   std::to_string(kMaxRangeDigits) + " digits between them)";
+        case TKind::StepAway:
+            return "--step " + step + " goes away from --to " + to + " (it must be " +
+                   (problem.stepMustBePositive ? "positive" : "negative") + ")";
+        case TKind::TooManyValues:
+            return "the range has " + problem.valueCount + " values, more than the " + std::to_string(kMaxSweepRows) +
+                   " a sweep allows";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<TOptionSyntax> SweepOptions() {
@@ -76,9 +97,9 @@ int RunSweep(const TModeCall& call) {
         return call.UsageError(optionName + " cannot be given together with --field " + fieldName);
 
     TDecimalRange range;
-    std::string error;
-    if (!range.Set(*given.Last("--from"), *given.Last("--to"), *given.Last("--step"), error))
-        return call.UsageError(error);
+    const std::string &from = *given.Last("--from"), &to = *given.Last("--to"), &step = *given.Last("--step");
+    if (const std::optional<TRangeProblem> problem = range.Set(from, to, step))
+        return call.UsageError(RangeProblemText(*problem, from, to, step));
 
     // Every text is checked before anything is printed.
     const TEntryField field = kDesignOptions[varied].field;

@@ -20,9 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.dodidu.example/)
 # The library dependencies come from dpkg-shlibdeps, not from a hand list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not a library: the substitutes for the layout's fonts (see the README).
+# What dpkg-shlibdeps cannot see: the substitutes for the layout's fonts
+# (see the README), and ngspice's shared library, which the circuit
+# simulation loads at run time.
+set(recommends libngspice0)
 if(QUENLOR_WITH_UI)
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+    list(PREPEND recommends fonts-liberation)
 endif()
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS ${recommends})
 
 include(CPack)

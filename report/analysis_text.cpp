@@ -115,6 +115,7 @@ std::string SettingsProblemText(const TSettingsProblem& p, const TNumberFormat& 
         case TKind::TooManySamples: return "at most 10,000,000 Monte Carlo samples";
         case TKind::DcrInvalid: return "the DCR must be a resistance of 0 \u03a9 or more";
         case TKind::AccuracyInvalid: return "the current accuracy must be 0 % or more";
+        case TKind::DelayInvalid: return "the comparator delay must be from 0 to 10,000 ns";
     }
     return {};
 }

@@ -58,6 +58,30 @@ std::string ValueText(double value, std::string_view unit, const TNumberFormat& 
     return SignificantText(value, format) + " " + std::string(unit);
 }
 
+namespace {
+
+std::string WithSeparator(std::string text, const TNumberFormat& format) {
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, format.decimalSeparator);
+    return text;
+}
+
+}  // namespace
+
+std::string PreciseText(double value, std::string_view unit, const TNumberFormat& format) {
+    if (!std::isfinite(value)) return std::string(kNotANumberText);
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return WithSeparator(std::string(buffer, end), format) + " " + std::string(unit);
+}
+
+std::string DeviationText(double value, double reference, double scale, const TNumberFormat& format) {
+    if (!std::isfinite(value) || !(std::fabs(reference) > 1e-6 * std::fabs(scale))) return std::string(kNotANumberText);
+    char buffer[64];
+    const double percent = 100 * (value / reference - 1);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 3).ptr;
+    return (percent >= 0 ? "+" : "") + WithSeparator(std::string(buffer, end), format) + " %";
+}
+
 std::string SettingText(double value, const TNumberFormat& format) {
     return WithoutTrailingZeros(SignificantText(value, format), format);
 }

@@ -20,6 +20,13 @@ std::string SignificantText(double value, const TNumberFormat& format);
 // The same followed by a space and the unit.
 std::string ValueText(double value, std::string_view unit, const TNumberFormat& format);
 
+// Six significant digits and the unit, for figures that agree far beyond
+// four (a simulation beside its closed form): "452.640 kHz" → "452.64 kHz".
+std::string PreciseText(double value, std::string_view unit, const TNumberFormat& format);
+// How far value lies from reference, in % with three decimals and a sign
+// ("+0.012 %"); "—" where reference is no more than a millionth of scale.
+std::string DeviationText(double value, double reference, double scale, const TNumberFormat& format);
+
 // A number as a person types a setting: four significant digits at least,
 // without trailing zeros (5, 0.05, 1E-10).
 std::string SettingText(double value, const TNumberFormat& format);

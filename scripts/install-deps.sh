@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     poppler-utils
+    ngspice libngspice0-dev
     fonts-liberation
     clang libclang-rt-14-dev
     xvfb xauth

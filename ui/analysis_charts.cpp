@@ -111,6 +111,7 @@ void AddSpans(QChart* chart, const TPlot& plot, QValueAxis* x, QValueAxis* y, co
         area->setBrush(colours.span);
         area->setPen(Qt::NoPen);
         Attach(chart, area, x, y);
+        if (span.label.empty()) HideFromLegend(chart, area);
     }
 }
 

@@ -237,7 +237,9 @@ TEST(OperatingRegion, ResultsOnlyWhereTheConverterRegulates) {
     EXPECT_EQ(duty.max->at[IndexOf(TQuantity::V_in)], 9.5);
     EXPECT_NEAR(duty.max->value, 76.820, 0.001);
     for (const TSensitivityRow& row : a.sensitivity[1])
-        if (row.quantity == TQuantity::V_in) EXPECT_EQ(*row.min, f.min->value);
+        if (row.quantity == TQuantity::V_in) {
+            EXPECT_EQ(*row.min, f.min->value);
+        }
 }
 
 // Where no point operates there is no minimum, maximum or percentile, while

@@ -26,13 +26,14 @@ TEST(DecimalRange, CountsWholeStepsExactly) {
     };
     for (const TRangeCase& c : cases) {
         TDecimalRange range;
-        std::string error;
-        const bool ok = range.Set(c.from, c.to, c.step, error);
+        const std::optional<TRangeProblem> problem = range.Set(c.from, c.to, c.step);
         if (c.count > kMaxSweepRows) {
-            EXPECT_FALSE(ok) << c.from << " " << c.to << " " << c.step;
+            ASSERT_TRUE(problem) << c.from << " " << c.to << " " << c.step;
+            EXPECT_EQ(problem->kind, TRangeProblem::TKind::TooManyValues);
+            EXPECT_EQ(problem->valueCount, std::to_string(c.count));
             continue;
         }
-        ASSERT_TRUE(ok) << error;
+        ASSERT_FALSE(problem);
         EXPECT_EQ(range.Count(), c.count) << c.from << " " << c.to << " " << c.step;
         EXPECT_EQ(range.ValueAt(range.Count() - 1), c.last) << c.from << " " << c.to << " " << c.step;
     }
@@ -40,8 +41,7 @@ TEST(DecimalRange, CountsWholeStepsExactly) {
 
 TEST(DecimalRange, ValuesHaveNoDrift) {
     TDecimalRange range;
-    std::string error;
-    ASSERT_TRUE(range.Set("0", "99.999", "0.001", error)) << error;
+    ASSERT_FALSE(range.Set("0", "99.999", "0.001"));
     ASSERT_EQ(range.Count(), 100000u);
     // Each value is the double of its decimal, as if typed.
     EXPECT_EQ(range.ValueAt(70000), 70.0);

@@ -37,6 +37,7 @@ TAnalyseRequest Awkward() {
     r.settings.seed = std::numeric_limits<std::uint64_t>::max();
     r.settings.dcr = 0.123456789012345678;
     r.settings.currentAccuracy = 0;
+    r.settings.delayNs = 0.1;
     r.margins = {1, 1.0000000000000002, 3.5, 1e300};
     return r;
 }
@@ -49,9 +50,10 @@ TEST(AnalysisOptions, WrittenArgumentsReadBackToTheSameRequest) {
 TEST(AnalysisOptions, EverySettingIsWrittenSoAChangedDefaultCannotChangeTheCommand) {
     const std::vector<std::string> args = AnalyseArguments(TAnalyseRequest{});
     for (const TAnalysisOption& option : kAnalysisOptions) {
-        const bool range = option.setting.index() == 0;
+        // A range or a delay not set stays unset.
+        const bool unset = option.setting.index() == 0 || option.setting.index() == 4;
         const bool written = std::find(args.begin(), args.end(), option.syntax.name) != args.end();
-        EXPECT_EQ(written, !range) << option.syntax.name;  // a range not set stays unset
+        EXPECT_EQ(written, !unset) << option.syntax.name;
     }
     EXPECT_EQ(AnalyseCommandLine(TAnalyseRequest{}),
               "quenlor-cli analyse --decimal-separator . --thousands-separator , --rsense-tol 0 --l-tol 0 "

@@ -9,8 +9,8 @@
 // Input: the parts between NUL bytes are the arguments, the last part is
 // standard input ("analyse\0--json\0" is `quenlor-cli analyse --json`).
 // Inputs that would read a file (--script with a name) or run long (big
-// grids, many samples or sweep rows) are passed over; no file is written:
-// the report goes to a writer that keeps nothing.
+// grids, many samples or sweep rows, simulations) are passed over; no file
+// is written: the report goes to a writer that keeps nothing.
 //
 // Environment:
 //   QUENLOR_FUZZ_PRINT=1   print each command line before running it
@@ -62,10 +62,11 @@ bool Runnable(const std::vector<std::string>& args) {
     if (read.mode.name == "sweep") {
         const std::string *from = given.Last("--from"), *to = given.Last("--to"), *step = given.Last("--step");
         TDecimalRange range;
-        std::string error;
-        return !(from && to && step && range.Set(*from, *to, *step, error) && range.Count() > kMaxSweepRows);
+        return !(from && to && step && !range.Set(*from, *to, *step) && range.Count() > kMaxSweepRows);
     }
-    if (read.mode.name == "analyse") {
+    // A simulation runs the circuit in ngspice for a tenth of a second or more.
+    if (read.mode.name == "simulate") return false;
+    if (read.mode.name == "analyse" || read.mode.name == "suggest") {
         // Every quantity that an option names may be varied; --vsense-tol varies two.
         std::uint64_t points = 1;
         const std::uint64_t grid = WholeOr(given.Last("--grid"), 5);

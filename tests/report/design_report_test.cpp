@@ -70,11 +70,11 @@ TEST(SupplySweep, LargeGridsGatherTheBandInTheWalk) {
     const TDesignState s = Design(std::nullopt);
     TAnalysisSettings settings = WindowLikeSettings(s);
     settings.vledRange = TRange{6, 7};
-    settings.vsenseTolerance = 2;
-    settings.gridSize = 12;  // 12^6 points; 12^5 others at each of 201 steps would cost 40 times the grid
+    settings.vfRange = TRange{0.4, 0.7};
+    settings.gridSize = 8;  // 8^5 points; 8^4 others at each of 201 steps would cost 25 times the grid
     ASSERT_FALSE(BandAtEveryStep(s, settings));
     const TSupplySweep sweep = AnalysisOf(s, settings)->supply;
-    ASSERT_EQ(sweep.band.size(), 12u);
+    ASSERT_EQ(sweep.band.size(), 8u);
     TAnalysisSettings held = settings;
     held.vinRange = TRange{sweep.band[5].V_in, sweep.band[5].V_in};
     const TAnalysis a = *Analyse(s, held);
