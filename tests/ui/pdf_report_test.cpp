@@ -2,9 +2,10 @@
 // `quenlor --report` on a machine without a display, with its sections,
 // title block, page numbers and embedded fonts, and the command that
 // recomputes it read back by a shell and the option reader; its usage and
-// write errors; a long table's header on every page it reaches; a heading
-// never alone at a page's foot; plots two to a page; and the helpers that
-// keep values whole and ticks readable.
+// write errors, --version and --help, and the line without a display; a
+// long table's header on every page it reaches, its rows never split; a
+// heading never alone at a page's foot; plots two to a page; and the
+// helpers that keep values whole and ticks readable.
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -47,7 +48,7 @@ QString PdfText(const QString& path, int first = 0, int last = 0) {
 
 struct TRun {
     int status = -1;
-    QString error;
+    QString error, output;
 };
 
 // quenlor as started where there is no display: no platform, no DISPLAY.
@@ -61,7 +62,7 @@ TRun RunQuenlor(const QStringList& arguments, const QString& folder = {}) {
     quenlor.start(QStringLiteral(QUENLOR_PATH), arguments);
     if (!quenlor.waitForFinished(120000)) return {};
     return {quenlor.exitStatus() == QProcess::NormalExit ? quenlor.exitCode() : -1,
-            QString::fromUtf8(quenlor.readAllStandardError())};
+            QString::fromUtf8(quenlor.readAllStandardError()), QString::fromUtf8(quenlor.readAllStandardOutput())};
 }
 
 // The words a POSIX shell reads from a command line.
@@ -227,6 +228,11 @@ private slots:
                                       << 2 << "quenlor: --report given twice (see quenlor --help)";
         QTest::newRow("folder missing") << QStringList{report, QStringLiteral("missing/r.pdf")} << 1
                                         << "quenlor: cannot create a file in missing: No such file or directory";
+        QTest::newRow("no options, no display")
+            << QStringList() << 1
+            << "quenlor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); `quenlor "
+               "--report FILE.pdf` writes the design report without one, and quenlor-cli calculates designs on the "
+               "command line";
     }
     void usageAndWriteErrors() {
         QFETCH(QStringList, arguments);
@@ -237,6 +243,15 @@ private slots:
         QCOMPARE(run.status, status);
         QCOMPARE(run.error, error + QLatin1Char('\n'));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void versionAndHelp() {
+        const TRun version = RunQuenlor({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.output, QStringLiteral("quenlor ") + QLatin1String(kQuenlorVersion) + QLatin1Char('\n'));
+        const TRun help = RunQuenlor({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.output.startsWith(QLatin1String("Usage:\n  quenlor\n  quenlor --report FILE.pdf")));
     }
 
     // A table longer than a page: its header row opens the next page too.
