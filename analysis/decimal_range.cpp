@@ -54,10 +54,10 @@ std::optional<TRangeProblem> TDecimalRange::Set(std::string_view fromText, std::
     const auto from = ReadDecimal(fromText);
     const auto to = ReadDecimal(toText);
     const auto step = ReadDecimal(stepText);
-    if (!from) return TRangeProblem{TKind::FromNotANumber};
-    if (!to) return TRangeProblem{TKind::ToNotANumber};
-    if (!step) return TRangeProblem{TKind::StepNotANumber};
-    if (step->digits.empty()) return TRangeProblem{TKind::StepZero};
+    if (!from) return TRangeProblem{TKind::FromNotANumber, false, {}};
+    if (!to) return TRangeProblem{TKind::ToNotANumber, false, {}};
+    if (!step) return TRangeProblem{TKind::StepNotANumber, false, {}};
+    if (step->digits.empty()) return TRangeProblem{TKind::StepZero, false, {}};
 
     std::int64_t common = 0;
     bool first = true;
@@ -69,10 +69,10 @@ std::optional<TRangeProblem> TDecimalRange::Set(std::string_view fromText, std::
     const auto f = Scaled(*from, common);
     const auto t = Scaled(*to, common);
     const auto s = Scaled(*step, common);
-    if (!f || !t || !s) return TRangeProblem{TKind::TooManyDigits};
+    if (!f || !t || !s) return TRangeProblem{TKind::TooManyDigits, false, {}};
 
     const __int128 span = *t - *f;
-    if (span != 0 && (span < 0) != (*s < 0)) return TRangeProblem{TKind::StepAway, span > 0};
+    if (span != 0 && (span < 0) != (*s < 0)) return TRangeProblem{TKind::StepAway, span > 0, {}};
     const __int128 steps = span / *s;  // whole steps; the end is included when it falls on one
     if (steps >= static_cast<__int128>(kMaxSweepRows)) return TRangeProblem{TKind::TooManyValues, false, ToText(steps + 1)};
     from_ = *f;
