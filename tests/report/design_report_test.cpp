@@ -130,6 +130,8 @@ TEST(SettingTexts, ProblemsAreSentences) {
         {TSettingField::Grid, "2.5", "grid '2.5' is not a whole number"},
         {TSettingField::Grid, "1", "the grid needs at least 2 values per quantity"},
         {TSettingField::VinFrom, "7,5", "V_in from '7,5' is not a number"},
+        {TSettingField::Delay, "-5", "the comparator delay must be from 0 to 10,000 ns"},
+        {TSettingField::Dcr, "-1", "the DCR must be a resistance of 0 \u03a9 or more"},
     };
     for (const TCase& c : cases) {
         TSettingTexts texts = DefaultSettingTexts(WindowLikeSettings(s), stop);
@@ -137,6 +139,7 @@ TEST(SettingTexts, ProblemsAreSentences) {
         const TSettingsRead read = ReadSettingTexts(texts, WindowLikeSettings(s), s, stop);
         EXPECT_FALSE(read.settings) << c.text;
         EXPECT_EQ(read.problem, c.problem);
+        EXPECT_EQ(read.field, c.field) << c.text;  // the window marks that field
     }
 }
 
@@ -154,6 +157,28 @@ TEST(SettingTexts, OneEndTakesTheOtherFromItsDefault) {
     EXPECT_EQ(read.settings->vledRange->low, 6.8);
     EXPECT_EQ(read.settings->vledRange->high, 7.5);
     EXPECT_FALSE(read.settings->vfRange);
+}
+
+TEST(SettingTexts, MarginsReadBackAndRefuseFactorsBelowOne) {
+    const TNumberFormat comma{",", "."};
+    TMarginTexts texts = MarginTexts(TRatingMargins{}, comma);
+    EXPECT_EQ(texts[1], "1,2");
+    EXPECT_EQ(ReadMarginTexts(texts, comma).margins, TRatingMargins{});
+    texts[2] = "0,9";
+    const TMarginsRead read = ReadMarginTexts(texts, comma);
+    EXPECT_FALSE(read.margins);
+    EXPECT_EQ(read.problem, "the diode reverse voltage margin must be a factor of 1 or more");
+    EXPECT_EQ(read.field, TMarginField::DiodeVoltage);
+}
+
+// 0 ns is the ideal model; any other delay takes the circuit prediction.
+TEST(SettingTexts, ComparatorDelayZeroIsIdeal) {
+    const TDesignState s = Design(std::nullopt);
+    TSettingTexts texts = DefaultSettingTexts(WindowLikeSettings(s), {});
+    EXPECT_EQ(texts[IndexOf(TSettingField::Delay)], "0");
+    EXPECT_FALSE(ReadSettingTexts(texts, WindowLikeSettings(s), s, {}).settings->delayNs);
+    texts[IndexOf(TSettingField::Delay)] = "50";
+    EXPECT_EQ(ReadSettingTexts(texts, WindowLikeSettings(s), s, {}).settings->delayNs, 50.0);
 }
 
 // Markdown renders as written: table pipes and emphasis characters are
