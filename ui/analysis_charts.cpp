@@ -204,3 +204,12 @@ QChart* CreateChart(const TPlot& plot, TChartLook look) {
                ? SupplyChart(plot, look)
                : TornadoChart(plot, look);
 }
+
+QChart* CreateEmptyChart(const QString& title, TChartLook look) {
+    auto* chart = new QChart;
+    chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setTitle(title);
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setVisible(false);
+    return chart;
+}

@@ -15,3 +15,7 @@ TChartLook LookOfPalette();
 
 // A new chart (to be owned by a chart view or a scene).
 QChart* CreateChart(const TPlot& plot, TChartLook look);
+
+// A chart with a title and nothing else, in the look's colours (not the
+// toolkit's default white).
+QChart* CreateEmptyChart(const QString& title, TChartLook look);

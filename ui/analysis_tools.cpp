@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "design/design_state.h"
 #include "ui/analysis_defaults.h"
+#include "ui/analysis_placement.h"
 #include "report/markdown.h"
 #include "report/plain_text.h"
 #include "report/report_date.h"
@@ -29,6 +32,8 @@ namespace {
 
 // A run that takes longer than this shows that it is computing.
 constexpr int kComputingNoticeMs = 150;
+// The narrowest analysis window that still shows two plots side by side.
+constexpr int kAnalysisMinimumWidth = 760;
 
 QAction* NewAction(QObject* parent, const QString& text, const QKeySequence& key, const QString& tip) {
     auto* action = new QAction(text, parent);
@@ -69,6 +74,10 @@ TAnalysisTools::TAnalysisTools(TForm1& form) : QObject(&form), form_(form), runn
     connect(saveAction_, &QAction::triggered, this, [this] { SaveReport(); });
     form.addActions({analysisAction_, copyAction_, saveAction_});
 
+    // Found easily: hovering the picture names its menu and the keys.
+    form.Image1->setToolTip(QStringLiteral("Right-click the circuit for the design tools: design analysis (F9), "
+                                           "copy design summary (Shift+F9), save design report (Ctrl+F9)"));
+
     // A right click on the picture, or on a label lying over it.
     QWidget* canvas = form.Image1->parentWidget();
     for (QWidget* target : {static_cast<QWidget*>(form.Image1), canvas}) {
@@ -90,15 +99,27 @@ TAnalysisTools::TAnalysisTools(TForm1& form) : QObject(&form), form_(form), runn
     };
 }
 
-TAnalysisTools::~TAnalysisTools() = default;
+TAnalysisTools::~TAnalysisTools() {
+    // The main window's fields are gone by now, and the analysis window that
+    // goes next may still finish a settings edit as it hides: into nothing.
+    if (window_) {
+        window_->onSettingsChanged = nullptr;
+        window_->onMarginsChanged = nullptr;
+        window_->onUse = nullptr;
+    }
+}
 
 void TAnalysisTools::ShowMenu(QWidget* at, const QPoint& position) {
-    auto* menu = new QMenu(at);
-    menu->setObjectName(QStringLiteral("DesignToolsMenu"));
-    menu->setAccessibleName(QStringLiteral("Design tools"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({analysisAction_, copyAction_, saveAction_});
-    menu->popup(at->mapToGlobal(position));
+    // One menu for the window's life: a screen reader that was told of its
+    // items the first time is told of the same, living items every time (a
+    // menu made anew on each opening left it with items already destroyed).
+    if (!menu_) {
+        menu_ = new QMenu(&form_);
+        menu_->setObjectName(QStringLiteral("DesignToolsMenu"));
+        menu_->setAccessibleName(QStringLiteral("Design tools"));
+        menu_->addActions({analysisAction_, copyAction_, saveAction_});
+    }
+    menu_->popup(at->mapToGlobal(position));
 }
 
 TDesignState TAnalysisTools::PassedState() const {
@@ -116,18 +137,44 @@ void TAnalysisTools::PassRan() {
 
 void TAnalysisTools::Recompute() {
     const TDesignState nominal = PassedState();
-    window_->ShowDefaultsFor(nominal);
-    const TSettingsRead read = ReadSettingTexts(window_->SettingTexts(), WindowAnalysisDefaults(nominal), nominal, LocaleNumberFormat());
+    const TAnalysisSettings defaults = WindowAnalysisDefaults(nominal);
+    window_->ShowDefaultsFor(defaults);
+    const TSettingsRead read = ReadSettingTexts(window_->SettingTexts(), defaults, nominal, LocaleNumberFormat());
     if (!read.settings) {
         runner_->Cancel();
         shown_.reset();
-        window_->ShowProblem(QString::fromStdString(read.problem));
+        window_->ShowProblem(read.field, QString::fromStdString(read.problem));
         return;
     }
     runner_->Start({nominal, WindowDesignInput(form_), *read.settings});
+    window_->Waveforms()->Show(nominal, read.settings->delayNs.value_or(0));
     QTimer::singleShot(kComputingNoticeMs, window_.get(), [this] {
         if (runner_->Busy()) window_->ShowComputing();
     });
+}
+
+void TAnalysisTools::MarginsChanged() {
+    const TMarginsRead read = ReadMarginTexts(window_->Settings().Margins(), LocaleNumberFormat());
+    window_->Settings().MarkMarginRefused(read.field, QString::fromStdString(read.problem));
+    if (!read.margins) return;
+    margins_ = *read.margins;
+    window_->ShowMargins(margins_);
+}
+
+void TAnalysisTools::Place() {
+    // The main window's entry fields are what the user works in.
+    QRect fields;
+    for (const QWidget* field : form_.findChildren<QLineEdit*>())
+        fields = fields.united(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()));
+    const QRect mainFrame = form_.frameGeometry();
+    // Before it is shown the window has no frame of its own: the main window's stands in.
+    const QMargins frame(form_.geometry().left() - mainFrame.left(), form_.geometry().top() - mainFrame.top(),
+                         mainFrame.right() - form_.geometry().right(), mainFrame.bottom() - form_.geometry().bottom());
+    const QScreen* screen = form_.screen();
+    const QRect place = AnalysisWindowPlace({screen->availableGeometry(), mainFrame, fields,
+                                             window_->size().grownBy(frame), kAnalysisMinimumWidth});
+    window_->resize(place.size().shrunkBy(frame));
+    window_->move(place.topLeft());
 }
 
 void TAnalysisTools::OpenAnalysis() {
@@ -135,8 +182,12 @@ void TAnalysisTools::OpenAnalysis() {
         window_ = std::make_unique<TAnalysisWindow>(QList<QAction*>{copyAction_, saveAction_});
         window_->setWindowIcon(form_.windowIcon());
         window_->onSettingsChanged = [this] { Recompute(); };
+        window_->onMarginsChanged = [this] { MarginsChanged(); };
+        window_->ShowMargins(margins_);
         window_->onUse = [this](TEntryField field, const QString& text) { PasteAndLeave(form_, field, text); };
         Recompute();
+        // Placed once; after that it opens where the user left it.
+        Place();
     }
     window_->show();
     window_->raise();

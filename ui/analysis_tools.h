@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFuture>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -44,8 +45,8 @@ public:
     // on a worker thread, and reports a failure in a message box. One save
     // at a time: while one runs, another is refused (its outcome says so).
     QFuture<TSaveOutcome> WriteReport(const QString& path, const QString& title = {});
-    // The margins of the ratings the report's bill of materials states.
-    void SetRatingMargins(const TRatingMargins& margins) { margins_ = margins; }
+    // The margins of the ratings the report's bill of materials states: the
+    // analysis window's, their defaults where it was never opened.
     const TRatingMargins& RatingMargins() const { return margins_; }
 
     // Null until the analysis window is first opened.
@@ -59,6 +60,9 @@ private:
     void ShowMenu(QWidget* at, const QPoint& position);
     void PassRan();
     void Recompute();
+    void MarginsChanged();
+    // Beside the main window where the screen has room for both.
+    void Place();
     TDesignState PassedState() const;
     TReportRequest ReportRequest(std::shared_ptr<const TDesignAnalysis> analysis) const;
     std::optional<TReportJob> ReportJob(const QString& path, const QString& title, QString& problem) const;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<TAnalysisWindow> window_;
     std::shared_ptr<const TDesignAnalysis> shown_;
     TRatingMargins margins_;
+    QMenu* menu_ = nullptr;            // the picture's menu, made at its first opening
     QString lastTitle_;                // offered again in the next save's title field
     QPointer<TReportSave> saving_;     // the save in progress
 };

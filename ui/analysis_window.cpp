@@ -3,21 +3,20 @@
 #include <QChartView>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
-#include "ui/analysis_charts.h"
-#include "report/analysis_tables.h"
 #include "report/analysis_plots.h"
+#include "report/analysis_tables.h"
 #include "report/analysis_text.h"
 #include "report/display_names.h"
-#include "ui/analysis_defaults.h"
+#include "ui/analysis_charts.h"
 #include "ui/window_view.h"
 
 namespace {
@@ -31,6 +30,7 @@ QLabel* Heading(const QString& text, QWidget* parent) {
     font.setPointSizeF(font.pointSizeF() * 1.3);
     label->setFont(font);
     label->setAccessibleName(text);
+    label->setContentsMargins(0, 10, 0, 2);
     return label;
 }
 
@@ -42,6 +42,8 @@ QLabel* Note(QWidget* parent) {
     return label;
 }
 
+bool SameValue(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fabs(b); }
+
 }  // namespace
 
 TAnalysisWindow::TAnalysisWindow(const QList<QAction*>& actions) {
@@ -49,6 +51,11 @@ TAnalysisWindow::TAnalysisWindow(const QList<QAction*>& actions) {
     setWindowTitle(QString::fromLatin1(kTitle));
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     addActions(actions);
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     auto* top = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -73,56 +80,35 @@ TAnalysisWindow::TAnalysisWindow(const QList<QAction*>& actions) {
 
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(1150, screen.width() - 40), std::min(900, screen.height() - 60));
+    ShowEmptyPlots();
 }
 
 TAnalysisWindow::~TAnalysisWindow() {
-    // ~QWidget hides the window, and a settings field that loses the focus
-    // then would finish its edit into this window's members, gone by then.
-    for (QLineEdit* edit : settings_) edit->disconnect(this);
-}
-
-QWidget* TAnalysisWindow::BuildSettings() {
-    auto* box = new QGroupBox(QStringLiteral("Settings (applied when a field is left or Enter is pressed)"));
-    auto* grid = new QGridLayout(box);
-    const TSettingTexts defaults = DefaultSettingTexts(WindowAnalysisDefaults(TDesignState{}), LocaleNumberFormat());
-    for (int k = 0; k < kSettingFieldCount; ++k) {
-        const TSettingFieldInfo& info = SettingFieldInfo(static_cast<TSettingField>(k));
-        const QString name = QString::fromUtf8(info.name), unit = QString::fromUtf8(info.unit);
-        auto* edit = new QLineEdit(QString::fromStdString(defaults[k]), box);
-        edit->setObjectName(QStringLiteral("setting ") + name);
-        edit->setAccessibleName(name + QStringLiteral(" (") + unit + QStringLiteral(")"));
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-        auto* label = new QLabel(name, box);
-        label->setBuddy(edit);
-        // The ranges from and to side by side, then the other settings in pairs.
-        const int pair = k < 6 ? k % 2 : 2 + (k - 6) % 2;
-        const int row = k < 6 ? k / 2 : (k - 6) / 2, column = pair * 3;
-        grid->addWidget(label, row, column, Qt::AlignRight);
-        grid->addWidget(edit, row, column + 1);
-        grid->addWidget(new QLabel(unit, box), row, column + 2);
-        connect(edit, &QLineEdit::editingFinished, this, [this] {
-            const TSettingTexts now = SettingTexts();
-            if (now == applied_) return;
-            applied_ = now;
-            if (onSettingsChanged) onSettingsChanged();
-        });
-        settings_[k] = edit;
-    }
-    grid->setColumnStretch(12, 1);
-    applied_ = defaults;
-    return box;
+    // ~QWidget hides the window before its children go, and a settings field
+    // that loses the focus then would finish its edit into this window.
+    settings_->onSettingsChanged = nullptr;
+    settings_->onMarginsChanged = nullptr;
 }
 
 QWidget* TAnalysisWindow::BuildContent() {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    layout->addWidget(BuildSettings());
+    layout->addWidget(Heading(QStringLiteral("Settings"), content));
+    settings_ = new TAnalysisSettingsPanel(content);
+    settings_->onSettingsChanged = [this] {
+        if (onSettingsChanged) onSettingsChanged();
+    };
+    settings_->onMarginsChanged = [this] {
+        if (onMarginsChanged) onMarginsChanged();
+    };
+    layout->addWidget(settings_);
 
-    auto chartView = [this, content](TPlotId plot) {
+    auto chartView = [this, content](TPlotId plot, int height) {
         auto* view = new QChartView(content);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(280);
-        view->setFocusPolicy(Qt::TabFocus);  // a screen reader reads its description on the way
+        view->setMinimumHeight(height);
+        // No keyboard function: no Tab stop. The plot in words is its description.
+        view->setFocusPolicy(Qt::NoFocus);
         view->setAccessibleName(QString::fromStdString(PlotTitle(plot)));
         plots_[static_cast<std::size_t>(plot)] = view;
         return view;
@@ -130,72 +116,77 @@ QWidget* TAnalysisWindow::BuildContent() {
 
     layout->addWidget(Heading(QStringLiteral("Against the supply voltage"), content));
     auto* supply = new QGridLayout;
-    supply->addWidget(chartView(TPlotId::SwitchingFrequency), 0, 0);
-    supply->addWidget(chartView(TPlotId::DutyCycle), 0, 1);
-    supply->addWidget(chartView(TPlotId::Efficiency), 1, 0);
-    supply->addWidget(chartView(TPlotId::LedCurrent), 1, 1);
+    supply->addWidget(chartView(TPlotId::SwitchingFrequency, 280), 0, 0);
+    supply->addWidget(chartView(TPlotId::DutyCycle, 280), 0, 1);
+    supply->addWidget(chartView(TPlotId::Efficiency, 280), 1, 0);
+    supply->addWidget(chartView(TPlotId::LedCurrent, 280), 1, 1);
     layout->addLayout(supply);
 
     layout->addWidget(Heading(QStringLiteral("Worst case"), content));
     worstCase_ = new TReportTableWidget(QStringLiteral("Worst case"), content);
     layout->addWidget(worstCase_);
+    layout->addWidget(Heading(QStringLiteral("Checks"), content));
     checks_ = new TReportTableWidget(QStringLiteral("Checks"), content);
     layout->addWidget(checks_);
-    auto* tornado = new QHBoxLayout;
-    for (TPlotId plot : {TPlotId::TornadoLedCurrent, TPlotId::TornadoFrequency, TPlotId::TornadoEfficiency})
-        tornado->addWidget(chartView(plot));
-    layout->addLayout(tornado);
 
-    layout->addWidget(Heading(QStringLiteral("Parts to buy"), content));
+    // Full width, one under the other: the bars' labels carry the values and
+    // tolerances and need the room.
+    layout->addWidget(Heading(QStringLiteral("Sensitivity"), content));
+    for (TPlotId plot : {TPlotId::TornadoLedCurrent, TPlotId::TornadoFrequency, TPlotId::TornadoEfficiency})
+        layout->addWidget(chartView(plot, 240));
+
+    layout->addWidget(Heading(QStringLiteral("Part stresses"), content));
     stresses_ = new TReportTableWidget(QStringLiteral("Part stresses"), content);
     layout->addWidget(stresses_);
+
+    layout->addWidget(Heading(QStringLiteral("Parts to buy"), content));
     parts_ = new TReportTableWidget(QStringLiteral("Parts to buy"), content);
     layout->addWidget(parts_);
     useButtons_ = new QGridLayout;
     layout->addLayout(useButtons_);
-    lossesNote_ = Note(content);
-    lossesNote_->setText(QString::fromUtf8(kLossesNote));
-    layout->addWidget(lossesNote_);
+    ratings_ = new TReportTableWidget(QStringLiteral("Ratings to buy"), content);
+    layout->addWidget(ratings_);
+    QLabel* losses = Note(content);
+    losses->setText(QString::fromUtf8(kLossesNote));
+    layout->addWidget(losses);
+
+    layout->addWidget(Heading(QStringLiteral("Waveforms"), content));
+    waveforms_ = new TWaveformSection(content);
+    layout->addWidget(waveforms_);
     layout->addStretch(1);
     return content;
-}
-
-TSettingTexts TAnalysisWindow::SettingTexts() const {
-    TSettingTexts texts;
-    for (int k = 0; k < kSettingFieldCount; ++k) texts[k] = settings_[k]->text().trimmed().toStdString();
-    return texts;
-}
-
-void TAnalysisWindow::ShowDefaultsFor(const TDesignState& nominal) {
-    for (int k = 0; k < kSettingFieldCount; ++k)
-        settings_[k]->setPlaceholderText(
-            QString::fromStdString(SettingPlaceholder(static_cast<TSettingField>(k), WindowAnalysisDefaults(nominal), LocaleNumberFormat())));
 }
 
 void TAnalysisWindow::ShowAnalysis(std::shared_ptr<const TDesignAnalysis> run) {
     shown_ = std::move(run);
     const TDesignAnalysis& r = *shown_;
     const TNumberFormat format = LocaleNumberFormat();
+    settings_->MarkRefused(std::nullopt, {});
     status_->setText(QString::fromStdString(AnalysisStatusText(r, format)));
     worstCase_->Show(WorstCaseTable(r.worstCase, format));
     checks_->Show(ChecksTable(r, format));
     stresses_->Show(StressTable(r.worstCase, format));
     parts_->Show(PartsTable(r.parts, r.nominal, r.settings.currentAccuracy, format));
+    ratings_->Show(BillOfMaterials(r, margins_, format));
     ShowUseButtons(r.parts.candidates, &r.nominal);
     ShowPlots(shown_);
 }
 
-void TAnalysisWindow::ShowProblem(const QString& sentence) {
-    shown_.reset();
-    status_->setText(QStringLiteral("The analysis cannot run: ") + sentence + QStringLiteral("."));
-    for (TReportTableWidget* table : {worstCase_, checks_, stresses_, parts_}) table->Clear();
-    ShowUseButtons({}, nullptr);
-    ClearPlots();
+void TAnalysisWindow::ShowMargins(const TRatingMargins& margins) {
+    margins_ = margins;
+    if (shown_) ratings_->Show(BillOfMaterials(*shown_, margins_, LocaleNumberFormat()));
+}
+
+void TAnalysisWindow::ShowProblem(std::optional<TSettingField> field, const QString& sentence) {
+    settings_->MarkRefused(field, sentence);
+    QString text = QStringLiteral("The analysis cannot run: ") + sentence + QStringLiteral(".");
+    if (shown_) text += QStringLiteral(" What is shown below is of the settings last taken.");
+    status_->setText(text);
 }
 
 void TAnalysisWindow::ShowComputing() { status_->setText(QStringLiteral("Computing the analysis\u2026")); }
 
-void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates, const TDesignState*) {
+void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates, const TDesignState* nominal) {
     // The old buttons go once the event at hand is done: a settings field
     // left by a press on one of them refuses the settings from inside that
     // press, which still holds the button. Meanwhile they take no click.
@@ -217,13 +208,22 @@ void TAnalysisWindow::ShowUseButtons(const std::vector<TCandidate>& candidates, 
                 new QLabel(row == 0 ? QStringLiteral("Use as sense resistor R_sense:") : QStringLiteral("Use as inductance L:")),
                 row, 0);
         const QString text = QString::fromStdString(c.text);
+        const QString name = QString::fromUtf8(DisplayName(field).data(), static_cast<qsizetype>(DisplayName(field).size()));
         auto* button = new QPushButton(QStringLiteral("Use ") + text);
         button->setAccessibleName(QStringLiteral("Use ") + text);
-        button->setAccessibleDescription(QStringLiteral("Enters ") + text + QStringLiteral(" as ") +
-                                         QString::fromUtf8(DisplayName(field).data(), DisplayName(field).size()) +
+        button->setAccessibleDescription(QStringLiteral("Enters ") + text + QStringLiteral(" as ") + name +
                                          QStringLiteral(" in the main window"));
+        // The design's own value: shown pressed, with a tick, and said.
+        const double current = nominal ? (row == 0 ? nominal->R_sense : nominal->L) : std::nan("");
+        if (SameValue(c.committed, current)) {
+            button->setCheckable(true);
+            button->setChecked(true);
+            button->setText(QStringLiteral("\u2713 ") + text + QStringLiteral(" in use"));
+            button->setAccessibleDescription(QStringLiteral("The design's ") + name + QStringLiteral(" now"));
+        }
         button->setToolTip(button->accessibleDescription());
-        connect(button, &QPushButton::clicked, this, [this, field, text] {
+        connect(button, &QPushButton::clicked, this, [this, button, field, text] {
+            if (button->isCheckable()) button->setChecked(true);  // it stays the design's value
             if (onUse) onUse(field, text);
         });
         useButtons_->addWidget(button, row, column[row]++);
@@ -254,11 +254,12 @@ void TAnalysisWindow::ShowPlotsFrom(unsigned generation, std::shared_ptr<const T
     QTimer::singleShot(0, this, [this, generation, run, next] { ShowPlotsFrom(generation, run, next + 1); });
 }
 
-void TAnalysisWindow::ClearPlots() {
+void TAnalysisWindow::ShowEmptyPlots() {
     plotsDrawn_ = ++plotGeneration_;
-    for (QChartView* view : plots_) {
+    for (std::size_t k = 0; k < plots_.size(); ++k) {
+        QChartView* view = plots_[k];
         QChart* old = view->chart();
-        view->setChart(new QChart);
+        view->setChart(CreateEmptyChart(QString::fromStdString(PlotTitle(static_cast<TPlotId>(k))), LookOfPalette()));
         delete old;
         view->setAccessibleDescription({});
     }
@@ -268,12 +269,17 @@ void TAnalysisWindow::changeEvent(QEvent* event) {
     // A new desktop theme: the plots take colours readable on it.
     const bool newPalette =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
-    if (newPalette && shown_) ShowPlots(shown_);
+    if (newPalette && plots_[0]) {
+        if (shown_)
+            ShowPlots(shown_);
+        else
+            ShowEmptyPlots();
+    }
     QWidget::changeEvent(event);
 }
 
 TReportTableWidget* TAnalysisWindow::Table(const QString& name) const {
-    for (TReportTableWidget* table : {worstCase_, checks_, stresses_, parts_})
+    for (TReportTableWidget* table : {worstCase_, checks_, stresses_, parts_, ratings_})
         if (table->accessibleName() == name) return table;
     return nullptr;
 }

@@ -18,6 +18,7 @@ TReportTableWidget::TReportTableWidget(const QString& name, QWidget* parent) : Q
     setTabKeyNavigation(false);
     setWordWrap(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // Sized once per update (ResizeToContents would measure every cell at
     // every insertion); rows are one line each.
@@ -62,8 +63,24 @@ void TReportTableWidget::Show(const TReportTable& table) {
     }
     setVerticalHeaderLabels(rows);
     resizeColumnsToContents();
+    // Sizing every column to its contents sized the last one too, which then
+    // no longer fills the rest of the width: give it back its stretch.
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setStretchLastSection(true);
     setUpdatesEnabled(true);
     updateGeometry();
+}
+
+bool TReportTableWidget::NeedsHorizontalScrollBar() const {
+    int columns = 0;
+    for (int c = 0; c < columnCount(); ++c) columns += horizontalHeader()->sectionSizeHint(c);
+    return verticalHeader()->sizeHint().width() + columns + 2 * frameWidth() > width();
+}
+
+void TReportTableWidget::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    // The height holds a scroll bar only while the columns are wider than the table.
+    if (NeedsHorizontalScrollBar() != heightHasScrollBar_) updateGeometry();
 }
 
 void TReportTableWidget::Clear() {
@@ -75,8 +92,9 @@ QSize TReportTableWidget::sizeHint() const {
     // Every row shown: the table never scrolls vertically inside the window.
     int height = horizontalHeader()->height() + 2 * frameWidth();
     for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
-    // Room for the horizontal scroll bar that a narrow window needs.
-    height += horizontalScrollBar()->sizeHint().height();
+    // Room for the horizontal scroll bar only where a narrow window needs it.
+    heightHasScrollBar_ = NeedsHorizontalScrollBar();
+    if (heightHasScrollBar_) height += horizontalScrollBar()->sizeHint().height();
     return {QTableWidget::sizeHint().width(), height};
 }
 

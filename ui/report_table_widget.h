@@ -18,4 +18,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool NeedsHorizontalScrollBar() const;
+    mutable bool heightHasScrollBar_ = false;  // what the last size hint made room for
 };

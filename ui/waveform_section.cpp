@@ -57,6 +57,9 @@ TWaveformSection::TWaveformSection(QWidget* parent) : QWidget(parent) {
     plot_->setMinimumHeight(280);
     plot_->setFocusPolicy(Qt::NoFocus);
     plot_->setAccessibleName(QStringLiteral("Simulated inductor current"));
+    QChart* initial = plot_->chart();
+    plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
+    delete initial;
     layout->addWidget(plot_);
     table_ = new TReportTableWidget(QStringLiteral("Simulated, closed form, design formulas"), this);
     layout->addWidget(table_);
@@ -67,12 +70,16 @@ TWaveformSection::~TWaveformSection() {
 }
 
 void TWaveformSection::Show(const TDesignState& design, double delayNs) {
+    const TCircuitParts parts = CircuitPartsOf(design);
+    std::string netlist =
+        CircuitPartsProblem(parts) == TCircuitPartsProblem::None ? BatchNetlist(parts, delayNs) : std::string();
+    // The same circuit again (the analysis settings changed, not the design): nothing new to simulate.
+    if (!netlist.empty() && netlist == netlist_ && generation_ > 0) return;
+    netlist_ = std::move(netlist);
     if (cancel_) cancel_->store(true);  // the run before is stale now
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const unsigned generation = ++generation_;
     ++running_;
-    const TCircuitParts parts = CircuitPartsOf(design);
-    netlist_ = CircuitPartsProblem(parts) == TCircuitPartsProblem::None ? BatchNetlist(parts, delayNs) : std::string();
     copyNetlist_->setEnabled(!netlist_.empty());
     status_->setText(QStringLiteral("Simulating the circuit\u2026"));
     // The simulator serves one run at a time on its own thread; this thread only waits for it.
@@ -101,7 +108,7 @@ void TWaveformSection::Draw() {
     QChart* old = plot_->chart();
     if (!run->result.ok) {
         status_->setText(QStringLiteral("No simulation: ") + QString::fromStdString(run->result.error));
-        plot_->setChart(new QChart);
+        plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
         table_->Clear();
     } else {
         const TMeasured predicted = PredictedFigures(PredictCircuit(CircuitPartsOf(run->design), run->delayNs));
@@ -121,5 +128,10 @@ void TWaveformSection::changeEvent(QEvent* event) {
     const bool newPalette =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
     if (newPalette && shown_) Draw();
+    if (newPalette && !shown_ && plot_) {
+        QChart* old = plot_->chart();
+        plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
+        delete old;
+    }
     QWidget::changeEvent(event);
 }

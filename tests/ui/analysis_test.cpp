@@ -308,18 +308,25 @@ private slots:
         QVERIFY(markdown.contains(QStringLiteral("| switching frequency f_sw | 500 kHz |\n")));
     }
 
-    // Settings the analysis cannot take are a sentence in the window, with
-    // no stale numbers; good settings bring the analysis back.
+    // A refused setting marks its own field and says why beside it; the
+    // plots and tables stay, said to be of the settings last taken, and no
+    // report takes them; good settings bring the analysis back.
     void refusedSettingsAreShown() {
         QVERIFY(OpenAnalysisAndWait());
         TAnalysisWindow* window = Tools().Window();
+        QTRY_VERIFY(window->PlotsDone());
         auto* grid = window->findChild<QLineEdit*>(QStringLiteral("setting grid"));
         QVERIFY(grid);
         grid->setText(QStringLiteral("1"));
         emit grid->editingFinished();
         QCOMPARE(window->Status()->text(),
-                 QStringLiteral("The analysis cannot run: the grid needs at least 2 values per quantity."));
-        QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), 0);
+                 QStringLiteral("The analysis cannot run: the grid needs at least 2 values per quantity. "
+                                "What is shown below is of the settings last taken."));
+        QCOMPARE(window->Settings().RefusalOf(grid), QStringLiteral("the grid needs at least 2 values per quantity"));
+        QVERIFY(grid->accessibleDescription().contains(QStringLiteral("at least 2 values")));
+        QCOMPARE(window->Settings().RefusalOf(window->Settings().Field(TSettingField::LTolerance)), QString());
+        QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
+        QVERIFY(window->Plot(TPlotId::SwitchingFrequency)->chart()->series().size() >= 4);
         QVERIFY(!Tools().Shown());
 
         grid->setText(QStringLiteral("3"));
@@ -328,6 +335,50 @@ private slots:
         QVERIFY(Tools().Shown());
         QCOMPARE(Tools().Shown()->worstCase.points, 27u);
         QCOMPARE(window->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
+        QCOMPARE(window->Settings().RefusalOf(grid), QString());
+    }
+
+    // One end of a range given: the other is the default its field shows.
+    void rangeWithOneEndGiven() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QLineEdit* from = window->Settings().Field(TSettingField::VinFrom);
+        QCOMPARE(window->Settings().Field(TSettingField::VinTo)->placeholderText(), QStringLiteral("20.00"));
+        from->setText(QStringLiteral("9"));
+        emit from->editingFinished();
+        Tools().Runner().WaitUntilIdle();
+        QVERIFY(Tools().Shown());
+        QCOMPARE(Tools().Shown()->settings.vinRange->low, 9.0);
+        QCOMPARE(Tools().Shown()->settings.vinRange->high, 20.0);
+        from->clear();
+        emit from->editingFinished();
+        Tools().Runner().WaitUntilIdle();
+    }
+
+    // Escape and Ctrl+W close the analysis window, from a settings field too.
+    void keysCloseTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keysCloseTheWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->Settings().Field(TSettingField::Grid)->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!window->isVisible());
+        ActivateMainWindow();
+    }
+
+    // Every Tab stop of the analysis window does something: no plot takes one.
+    void tabStopsAreControls() {
+        QVERIFY(OpenAnalysisAndWait());
+        for (QChartView* view : Tools().Window()->findChildren<QChartView*>())
+            QCOMPARE(view->focusPolicy(), Qt::NoFocus);
     }
 
     // A settings field left with refused settings by a press on a Use button

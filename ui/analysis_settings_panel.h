@@ -1,0 +1,54 @@
+#pragma once
+// The settings of the design analysis window: the ranges, tolerances and
+// model settings of the analysis and the margins of the ratings to buy,
+// one field each with its unit. A refused setting marks its own field and
+// says why beside it; the others stay as they are.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "report/setting_texts.h"
+
+class QLabel;
+class QLineEdit;
+
+class TAnalysisSettingsPanel final : public QWidget {
+public:
+    explicit TAnalysisSettingsPanel(QWidget* parent);
+    ~TAnalysisSettingsPanel() override;
+
+    TSettingTexts Texts() const;
+    TMarginTexts Margins() const;
+    // The placeholders of the empty range ends: what they stand for.
+    void ShowDefaultsFor(const TAnalysisSettings& defaults);
+    // Marks the refused field (nullopt: none) with why beside it and clears
+    // every other mark.
+    void MarkRefused(std::optional<TSettingField> field, const QString& why);
+    void MarkMarginRefused(std::optional<TMarginField> field, const QString& why);
+
+    QLineEdit* Field(TSettingField field) const { return settings_[IndexOf(field)]; }
+    QLineEdit* Field(TMarginField field) const { return margins_[static_cast<int>(field)]; }
+    // The sentence beside a field, empty where the field is not refused.
+    QString RefusalOf(const QLineEdit* field) const;
+
+    // A field was left, or Enter pressed in it, with a changed text.
+    std::function<void()> onSettingsChanged;
+    std::function<void()> onMarginsChanged;
+
+private:
+    struct TField {
+        QLineEdit* edit;
+        QLabel* refusal;
+    };
+    TField AddField(class QGridLayout* grid, int row, int column, const TSettingFieldInfo& info, const QString& text);
+    void Mark(const TField& field, const QString& why);
+    void Finished();
+
+    std::array<QLineEdit*, kSettingFieldCount> settings_{};
+    std::array<QLineEdit*, kMarginFieldCount> margins_{};
+    std::vector<TField> fields_;
+    TSettingTexts appliedSettings_;
+    TMarginTexts appliedMargins_;
+};
