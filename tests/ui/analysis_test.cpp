@@ -374,6 +374,23 @@ private slots:
         ActivateMainWindow();
     }
 
+    // On a screen with room for both, the analysis window opens beside the
+    // main window and covers none of it; it keeps its place for the run.
+    void placedBesideTheMainWindow() {
+        const QRect available = Form1->screen()->availableGeometry();
+        if (available.width() < Form1->frameGeometry().width() * 2 + 780) QSKIP("the screen has no room for both");
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QVERIFY(!window->frameGeometry().intersects(Form1->frameGeometry()));
+        QVERIFY(available.contains(window->frameGeometry()));
+        const QPoint moved = window->pos() + QPoint(-20, 10);
+        window->move(moved);
+        window->close();
+        ActivateMainWindow();
+        Key(Qt::Key_F9);
+        QCOMPARE(window->pos(), moved);
+    }
+
     // Every Tab stop of the analysis window does something: no plot takes one.
     void tabStopsAreControls() {
         QVERIFY(OpenAnalysisAndWait());

@@ -15,6 +15,7 @@
 #include "ui/layout_table.h"
 #include "tests/ui/window_driver.h"
 #include "ui/window_placement.h"
+#include "ui/analysis_placement.h"
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -48,6 +49,35 @@ class TPlacementTest : public QObject {
 
 private slots:
     void cleanup() { CloseWindow(); }
+
+    // The analysis window beside the main window where the screen holds
+    // both (narrowed to its minimum if need be), else over the least of the
+    // main window's fields; always inside the available area.
+    void analysisWindowPlace_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("mainFrame");
+        QTest::addColumn<QRect>("expected");
+        // main window 850 x 700 with its fields at x 50..800 of it
+        QTest::newRow("wide screen, main centred: beside, right, narrowed")
+            << QRect(0, 0, 2560, 1400) << QRect(855, 350, 850, 700) << QRect(1713, 350, 847, 900);
+        QTest::newRow("main at the left edge: beside, right, whole")
+            << QRect(0, 0, 2560, 1400) << QRect(0, 0, 850, 700) << QRect(858, 0, 1150, 900);
+        QTest::newRow("main at the right edge: beside, left")
+            << QRect(0, 0, 1920, 1160) << QRect(1070, 100, 850, 700) << QRect(0, 100, 1062, 900);
+        QTest::newRow("1920 wide, main centred: over its right part, at the screen's right edge")
+            << QRect(0, 0, 1920, 1160) << QRect(535, 230, 850, 700) << QRect(770, 230, 1150, 900);
+        QTest::newRow("small screen: the whole area, the top left")
+            << QRect(0, 0, 1024, 600) << QRect(0, 0, 850, 600) << QRect(0, 0, 1024, 600);
+    }
+    void analysisWindowPlace() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, mainFrame);
+        QFETCH(QRect, expected);
+        const QRect fields = mainFrame.adjusted(50, 60, -50, -300);
+        const QRect place = AnalysisWindowPlace({available, mainFrame, fields, QSize(1150, 900), 760});
+        QCOMPARE(place, expected);
+        QVERIFY(available.contains(place));
+    }
 
     // The arithmetic, with the frames that window managers report.
     void placement_data() {
