@@ -114,13 +114,11 @@ QWidget* TAnalysisWindow::BuildContent() {
         return view;
     };
 
+    // Full width, one under the other: the legends name the limits and the
+    // spans without regulation in words, and need the room.
     layout->addWidget(Heading(QStringLiteral("Against the supply voltage"), content));
-    auto* supply = new QGridLayout;
-    supply->addWidget(chartView(TPlotId::SwitchingFrequency, 280), 0, 0);
-    supply->addWidget(chartView(TPlotId::DutyCycle, 280), 0, 1);
-    supply->addWidget(chartView(TPlotId::Efficiency, 280), 1, 0);
-    supply->addWidget(chartView(TPlotId::LedCurrent, 280), 1, 1);
-    layout->addLayout(supply);
+    for (TPlotId plot : {TPlotId::SwitchingFrequency, TPlotId::DutyCycle, TPlotId::Efficiency, TPlotId::LedCurrent})
+        layout->addWidget(chartView(plot, 380));
 
     layout->addWidget(Heading(QStringLiteral("Worst case"), content));
     worstCase_ = new TReportTableWidget(QStringLiteral("Worst case"), content);

@@ -23,7 +23,6 @@ TReportTableWidget::TReportTableWidget(const QString& name, QWidget* parent) : Q
     // Sized once per update (ResizeToContents would measure every cell at
     // every insertion); rows are one line each.
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -62,23 +61,31 @@ void TReportTableWidget::Show(const TReportTable& table) {
         }
     }
     setVerticalHeaderLabels(rows);
-    resizeColumnsToContents();
-    // Sizing every column to its contents sized the last one too, which then
-    // no longer fills the rest of the width: give it back its stretch.
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setStretchLastSection(true);
+    resizeColumnsToContents();
+    contentWidth_ = 0;
+    for (int c = 0; c < columnCount(); ++c) contentWidth_ += horizontalHeader()->sectionSize(c);
+    lastContentWidth_ = columnCount() > 0 ? horizontalHeader()->sectionSize(columnCount() - 1) : 0;
+    FitColumns();
     setUpdatesEnabled(true);
     updateGeometry();
 }
 
 bool TReportTableWidget::NeedsHorizontalScrollBar() const {
-    int columns = 0;
-    for (int c = 0; c < columnCount(); ++c) columns += horizontalHeader()->sectionSizeHint(c);
-    return verticalHeader()->sizeHint().width() + columns + 2 * frameWidth() > width();
+    return verticalHeader()->sizeHint().width() + contentWidth_ + 2 * frameWidth() > width();
+}
+
+void TReportTableWidget::FitColumns() {
+    // Columns narrower than the table: the last one fills the rest of the
+    // width. Wider: each keeps its contents' width, and the table scrolls.
+    const bool fits = !NeedsHorizontalScrollBar();
+    horizontalHeader()->setStretchLastSection(fits);
+    if (!fits && columnCount() > 0) horizontalHeader()->resizeSection(columnCount() - 1, lastContentWidth_);
 }
 
 void TReportTableWidget::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
+    FitColumns();
     // The height holds a scroll bar only while the columns are wider than the table.
     if (NeedsHorizontalScrollBar() != heightHasScrollBar_) updateGeometry();
 }

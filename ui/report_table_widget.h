@@ -24,5 +24,8 @@ protected:
 
 private:
     bool NeedsHorizontalScrollBar() const;
+    void FitColumns();
+    int contentWidth_ = 0;      // the columns at their contents' widths
+    int lastContentWidth_ = 0;  // the last column's
     mutable bool heightHasScrollBar_ = false;  // what the last size hint made room for
 };

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -389,6 +390,35 @@ private slots:
         ActivateMainWindow();
         Key(Qt::Key_F9);
         QCOMPARE(window->pos(), moved);
+    }
+
+    // After every update a table whose columns fit fills its width and holds
+    // no room for a scroll bar; one whose columns do not fit scrolls and
+    // cuts no cell.
+    void tablesFillTheirWidth() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        TReportTableWidget* table = window->Table(QStringLiteral("Part stresses"));
+        for (int width : {1400, 500, 1400}) {
+            window->resize(width, 700);
+            ActivateMainWindow();
+            Click(Form1->u_in);
+            Key(Qt::Key_A, Qt::ControlModifier);
+            TypeText(width == 500 ? QStringLiteral("14") : QStringLiteral("13"));
+            Key(Qt::Key_Tab);
+            Tools().Runner().WaitUntilIdle();
+            QTRY_VERIFY(table->height() == table->sizeHint().height());
+            int rows = 0;
+            for (int r = 0; r < table->rowCount(); ++r) rows += table->rowHeight(r);
+            const int bare = table->horizontalHeader()->height() + rows + 2 * table->frameWidth();
+            if (width == 1400) {
+                QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+                QCOMPARE(table->height(), bare);
+            } else {
+                QVERIFY(table->horizontalHeader()->length() > table->viewport()->width());
+                QCOMPARE(table->height(), bare + table->horizontalScrollBar()->sizeHint().height());
+            }
+        }
     }
 
     // Every Tab stop of the analysis window does something: no plot takes one.
