@@ -118,7 +118,7 @@ QWidget* TAnalysisWindow::BuildContent() {
     // spans without regulation in words, and need the room.
     layout->addWidget(Heading(QStringLiteral("Against the supply voltage"), content));
     for (TPlotId plot : {TPlotId::SwitchingFrequency, TPlotId::DutyCycle, TPlotId::Efficiency, TPlotId::LedCurrent})
-        layout->addWidget(chartView(plot, 380));
+        layout->addWidget(chartView(plot, 400));
 
     layout->addWidget(Heading(QStringLiteral("Worst case"), content));
     worstCase_ = new TReportTableWidget(QStringLiteral("Worst case"), content);
@@ -142,6 +142,9 @@ QWidget* TAnalysisWindow::BuildContent() {
     layout->addWidget(parts_);
     useButtons_ = new QGridLayout;
     layout->addLayout(useButtons_);
+    QLabel* ratings = Note(content);
+    ratings->setText(QStringLiteral("Ratings to buy, with the rating margins of the settings:"));
+    layout->addWidget(ratings);
     ratings_ = new TReportTableWidget(QStringLiteral("Ratings to buy"), content);
     layout->addWidget(ratings_);
     QLabel* losses = Note(content);

@@ -54,7 +54,7 @@ TWaveformSection::TWaveformSection(QWidget* parent) : QWidget(parent) {
     layout->addLayout(bar);
     plot_ = new QChartView(this);
     plot_->setRenderHint(QPainter::Antialiasing);
-    plot_->setMinimumHeight(280);
+    plot_->setMinimumHeight(360);
     plot_->setFocusPolicy(Qt::NoFocus);
     plot_->setAccessibleName(QStringLiteral("Simulated inductor current"));
     QChart* initial = plot_->chart();
