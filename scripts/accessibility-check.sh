@@ -42,9 +42,14 @@ run_scenario() {
 
 failed=()
 scenarios=("${@:2}")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(tools buttons keys end-e end-shift-e end-caps-e end-caps-shift-e small-screen)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(tools buttons keys end-e end-shift-e end-caps-e end-caps-shift-e beside small-screen)
 for scenario in "${scenarios[@]}"; do
     [ "$scenario" = small-screen ] && continue
+    if [ "$scenario" = beside ]; then
+        echo "== beside on 2560x1440"
+        run_scenario 2560x1440 1 beside || failed+=(beside)
+        continue
+    fi
     echo "== $scenario"
     run_scenario 1600x1200 1 "$scenario" || failed+=("$scenario")
 done

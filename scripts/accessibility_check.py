@@ -187,6 +187,8 @@ def scenario_tools(cli, screen):
     check(heard == ['Design tools', 'Design analysis...', 'Copy design summary', 'Save design report...'],
           'the picture\'s menu read by name: %s' % heard)
     check(main.state() == start and main.focused() == 'V_led_total', 'the menu left the main window as it was')
+    again = menu_entries(screen, main)
+    check(again == heard, 'the picture\'s menu read by name on its second opening: %s' % again)
 
     xdo('key', 'F9')
     window = wait_for(lambda: top_window(app, ANALYSIS_TITLE))
@@ -194,6 +196,8 @@ def scenario_tools(cli, screen):
     time.sleep(2)
     reference = cli_json(cli, 'analyse', *WINDOW_DEFAULTS, '--json')
     columns, rows = table(window, 'Worst case')
+    # A row is headed by the result's display name, its identifier the last word.
+    rows = {name.split(' ')[-1]: cells for name, cells in rows.items()}
     check(columns[:3] == ['nominal', 'minimum', 'maximum'], '"Worst case" columns %s' % columns)
     check(list(rows) == list(reference['results']), '"Worst case" rows are the results of analyse --json')
     wrong = []
@@ -204,11 +208,16 @@ def scenario_tools(cli, screen):
                 wrong.append('%s %s %r against %r' % (name, key, cell, want))
     check(not wrong, '"Worst case" cells equal analyse --json to four digits %s' % wrong[:3])
     _, parts = table(window, 'Parts to buy')
-    uses = [n.name for n in walk(window) if n.getRoleName() == 'push button' and n.name.startswith('Use ')]
+    # The design's own part is a checked button (Qt names the role 'check box').
+    uses = [n.name for n in walk(window)
+            if n.getRoleName() in ('push button', 'check box') and n.name.startswith('Use ')]
     check(len(parts) == len(uses) and 'Use 0.27' in uses, '"Parts to buy": %d rows, buttons %s' % (len(parts), uses))
+    pressed = [n.name for n in walk(window) if n.getRoleName() == 'check box'
+               and n.getState().contains(pyatspi.STATE_CHECKED)]
+    check(pressed == ['Use 0.28'], 'the design\'s own sense resistor is marked: %s' % pressed)
 
-    xdo('key', 'alt+F4')
-    check(wait_for(lambda: top_window(app, ANALYSIS_TITLE) is None), 'Alt+F4 closes the analysis window')
+    xdo('key', 'Escape')
+    check(wait_for(lambda: top_window(app, ANALYSIS_TITLE) is None), 'Escape closes the analysis window')
     check(main.state() == start, 'the main window is unchanged by opening and closing the analysis')
 
     xdo('key', 'F9')
@@ -226,8 +235,27 @@ def scenario_tools(cli, screen):
     check(not missing, '"Use 0.27" leaves the results as paste + leave do %s' % missing)
     after = cli_json(cli, 'analyse', '--rsense', '0.27', *WINDOW_DEFAULTS, '--json')
     _, rows = table(window, 'Worst case')
+    rows = {name.split(' ')[-1]: cells for name, cells in rows.items()}
     check(abs(number(rows['f_sw'][0]) - after['results']['f_sw']['nominal']) < 0.1,
           'the analysis follows the pass: f_sw %s' % rows['f_sw'][0])
+    window.queryComponent().grabFocus()
+    time.sleep(0.5)
+    xdo('key', 'ctrl+w')
+    check(wait_for(lambda: top_window(app, ANALYSIS_TITLE) is None), 'Ctrl+W closes the analysis window')
+
+
+def scenario_beside(cli, screen):
+    """On a wide screen the analysis window opens beside the main window."""
+    app = application()
+    main = MainWindow(app)
+    xdo('key', 'F9')
+    window = wait_for(lambda: top_window(app, ANALYSIS_TITLE))
+    check(window is not None, 'F9 opens the analysis window')
+    time.sleep(1.5)
+    ax, ay, aw, ah = screen.extents(main.window)
+    bx, by, bw, bh = screen.extents(window)
+    apart = ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay
+    check(apart, 'the analysis window %s beside the main window %s' % ((bx, by, bw, bh), (ax, ay, aw, ah)))
 
 
 def scenario_buttons(cli, screen):
@@ -299,6 +327,7 @@ def main():
     runs = {
         'tools': scenario_tools,
         'buttons': scenario_buttons,
+        'beside': scenario_beside,
         'keys': scenario_keys,
         'end-e': lambda c, s: scenario_end(c, s, ['e']),
         'end-shift-e': lambda c, s: scenario_end(c, s, ['shift+e']),
