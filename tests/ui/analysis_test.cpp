@@ -421,6 +421,49 @@ private slots:
         }
     }
 
+    // The Waveforms section simulates the design of each pass with the
+    // comparator delay of the settings, which the analysis takes too
+    // (0 ns: the ideal model, no delay).
+    void waveformsFollowTheDesign() {
+        if (qEnvironmentVariableIsSet("QUENLOR_NGSPICE_LIBRARY")) QSKIP("run without the simulator");
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        TWaveformSection* waves = window->Waveforms();
+        QTRY_VERIFY_WITH_TIMEOUT(waves->Idle(), 30000);
+        QVERIFY2(waves->Status()->text().startsWith(QStringLiteral("Simulated in ngspice")),
+                 qPrintable(waves->Status()->text()));
+        QCOMPARE(waves->Table()->rowCount(), 6);
+        QVERIFY(!Tools().Shown()->settings.delayNs);
+        const QString idealPeak = waves->Table()->item(2, 0)->text();
+
+        QLineEdit* delay = window->Settings().Field(TSettingField::Delay);
+        delay->setText(QStringLiteral("200"));
+        emit delay->editingFinished();
+        Tools().Runner().WaitUntilIdle();
+        QCOMPARE(Tools().Shown()->settings.delayNs, 200.0);
+        QTRY_VERIFY_WITH_TIMEOUT(waves->Idle(), 30000);
+        // The current overshoots the upper threshold by the delay's slope.
+        QVERIFY2(waves->Table()->item(2, 0)->text() != idealPeak, qPrintable(idealPeak));
+        delay->setText(QStringLiteral("0"));
+        emit delay->editingFinished();
+        Tools().Runner().WaitUntilIdle();
+        QTRY_VERIFY_WITH_TIMEOUT(waves->Idle(), 30000);
+    }
+
+    // Without the simulator's library the section says so in one line and
+    // the rest of the window works.
+    void waveformsWithoutTheSimulator() {
+        if (!qEnvironmentVariableIsSet("QUENLOR_NGSPICE_LIBRARY")) QSKIP("run with a missing simulator library");
+        QVERIFY(OpenAnalysisAndWait());
+        TWaveformSection* waves = Tools().Window()->Waveforms();
+        QTRY_VERIFY_WITH_TIMEOUT(waves->Idle(), 30000);
+        const QString status = waves->Status()->text();
+        QVERIFY2(status.startsWith(QStringLiteral("No simulation: circuit simulation needs ngspice")), qPrintable(status));
+        QVERIFY(!status.contains(QLatin1Char('\n')));
+        QCOMPARE(waves->Table()->rowCount(), 0);
+        QCOMPARE(Tools().Window()->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
+    }
+
     // Every Tab stop of the analysis window does something: no plot takes one.
     void tabStopsAreControls() {
         QVERIFY(OpenAnalysisAndWait());
