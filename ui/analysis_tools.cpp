@@ -74,10 +74,8 @@ TAnalysisTools::TAnalysisTools(TForm1& form) : QObject(&form), form_(form), runn
     connect(saveAction_, &QAction::triggered, this, [this] { SaveReport(); });
     form.addActions({analysisAction_, copyAction_, saveAction_});
 
-    // Found easily: hovering the picture names its menu and the keys.
-    form.Image1->setToolTip(QStringLiteral("Right-click the circuit for the design tools: design analysis (F9), "
-                                           "copy design summary (Shift+F9), save design report (Ctrl+F9)"));
-
+    // The picture keeps the main window's hints as they are (it shows none):
+    // the manual page, the metainfo and --help tell of the menu and F9.
     // A right click on the picture, or on a label lying over it.
     QWidget* canvas = form.Image1->parentWidget();
     for (QWidget* target : {static_cast<QWidget*>(form.Image1), canvas}) {
