@@ -44,7 +44,11 @@ TPointOutcome TPointModel::Evaluate(const TPoint& p) const {
     s.T_r = Formula_T_r(s);
     s.T_f = Formula_T_f(s);
     s.duty = Formula_duty(s);
-    if (delayNs_) {
+    // Where the converter cannot regulate, the real circuit has no steady
+    // state to predict: such a point enters no result, and its checks see
+    // the formulas' values, with a delay as without one (the headroom check
+    // says why it fails, not a result that is not a number).
+    if (delayNs_ && HeadroomSupply(s) <= X(s.V_in)) {
         // The real circuit: these six come from its steady state; T_r and
         // T_f, the edges of a PWM burst, stay the formulas'.
         const TCircuitPrediction real = PredictCircuit(CircuitPartsOf(s), *delayNs_);

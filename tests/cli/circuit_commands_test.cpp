@@ -123,3 +123,21 @@ TEST(CircuitCommands, DelayAddsTheCircuitAndAnalyseAgreesAtOnePoint) {
         EXPECT_EQ(results["I_led_real"]["nominal"].source, circuit["I_avg"].source);
     }
 }
+
+// Over a supply range reaching below the headroom limit, the points that
+// do not regulate fail the headroom check only: with a delay as without
+// one, not "a result that is not a finite number" (the real circuit has no
+// steady state there to predict).
+TEST(CircuitCommands, DelayLeavesPointsWithoutRegulationToTheHeadroomCheck) {
+    const std::vector<std::string> design{"--device", "ZUZ3203", "--vled", "30", "--iled", "1.5", "--vin", "36",
+                                          "--vin-range", "4.5:42"};
+    for (const std::vector<std::string>& delay : {std::vector<std::string>{}, std::vector<std::string>{"--delay", "250"}}) {
+        const TCliRun run = RunCli(With(With({"analyse", "--json"}, delay), design));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const TJson analysed = ReadJson(Lines(run.out).at(0));
+        const TJson& checks = analysed["checks"];
+        EXPECT_EQ(checks["headroom"]["count"].source, "3") << delay.size();
+        EXPECT_EQ(checks["not_finite"]["count"].source, "0") << delay.size();
+        EXPECT_EQ(analysed["operating_points"].source, "2") << delay.size();
+    }
+}
