@@ -43,12 +43,21 @@ TReportTable RangesTable(const TAnalysis& analysis, const TNumberFormat& format)
     return t;
 }
 
+// Said only where it is not the design formulas' ideal model.
+std::string ModelText(const TAnalysisSettings& settings, const TNumberFormat& format) {
+    if (!settings.delayNs) return {};
+    return " Each operating point is the real circuit with a comparator delay of " + SettingText(*settings.delayNs, format) +
+           " ns: f_sw, T_sw, duty, the ripple, the peak current and the LED current (as the average inductor "
+           "current) come from the closed-form prediction of its steady state, with the switch and sense drops at "
+           "the actual current.";
+}
+
 std::string GridText(const TAnalysis& analysis, const TAnalysisSettings& settings, const TNumberFormat& format) {
     return "Grid: " + std::to_string(analysis.gridSize) + " values per varied quantity, " + Points(analysis.points) +
            " (" + OperatingText(analysis) + "); inductor DCR " + SettingText(settings.dcr, format) +
            " \u03a9; current accuracy \u00b1" + SettingText(settings.currentAccuracy, format) +
            " %. A point operates where V_in gives the converter its headroom (V_led + V_sense_high + V_switch + "
-           "0.5 V); the results are taken over the operating points, the checks over all.";
+           "0.5 V); the results are taken over the operating points, the checks over all." + ModelText(settings, format);
 }
 
 TReportTable WorstCaseTable(const TAnalysis& analysis, const TNumberFormat& format) {
