@@ -79,7 +79,11 @@ std::string DeviationText(double value, double reference, double scale, const TN
     char buffer[64];
     const double percent = 100 * (value / reference - 1);
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 3).ptr;
-    return (percent >= 0 ? "+" : "") + WithSeparator(std::string(buffer, end), format) + " %";
+    std::string digits(buffer, end);
+    // What rounds to zero carries no sign: "-0.000 %" and "+0.000 %" would
+    // each claim a direction that the three decimals do not show.
+    if (digits == "0.000" || digits == "-0.000") return WithSeparator("0.000", format) + " %";
+    return (percent >= 0 ? "+" : "") + WithSeparator(digits, format) + " %";
 }
 
 std::string SettingText(double value, const TNumberFormat& format) {

@@ -47,4 +47,16 @@ TEST(SettingText, DropsOnlyTheZerosOfTheDecimals) {
     for (const auto& c : cases) EXPECT_EQ(SettingText(c.value, c.format), c.text) << c.value;
 }
 
+// A deviation in percent with its sign, none where it rounds to zero; none
+// at all where the reference is too small to be divided by.
+TEST(DeviationText, SignedUnlessItRoundsToZero) {
+    const TNumberFormat point;
+    const TNumberFormat comma{",", "."};
+    EXPECT_EQ(DeviationText(500.211, 500.103, 1, point), "+0.022 %");
+    EXPECT_EQ(DeviationText(61.3196, 61.328, 1, comma), "-0,014 %");
+    EXPECT_EQ(DeviationText(0.7054349, 0.705435, 1, point), "0.000 %");
+    EXPECT_EQ(DeviationText(0.7054351, 0.705435, 1, point), "0.000 %");
+    EXPECT_EQ(DeviationText(1, 1e-9, 1, point), std::string(kNotANumberText));
+}
+
 }  // namespace
