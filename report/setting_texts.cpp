@@ -157,10 +157,10 @@ struct TMarginFieldOf {
 };
 
 constexpr std::array<TMarginFieldOf, kMarginFieldCount> kMargins{{
-    {{"sense resistor power", "\u00d7 the worst P_sense", {}}, &TRatingMargins::resistorPower},
-    {{"inductor saturation current", "\u00d7 the worst peak current", {}}, &TRatingMargins::saturationCurrent},
-    {{"diode reverse voltage", "\u00d7 the highest V_in", {}}, &TRatingMargins::diodeVoltage},
-    {{"diode forward current", "\u00d7 the worst I_diode_avg", {}}, &TRatingMargins::diodeCurrent},
+    {{"sense resistor power", "\u00d7 worst P_sense", {}}, &TRatingMargins::resistorPower},
+    {{"inductor saturation current", "\u00d7 worst peak current", {}}, &TRatingMargins::saturationCurrent},
+    {{"diode reverse voltage", "\u00d7 highest V_in", {}}, &TRatingMargins::diodeVoltage},
+    {{"diode forward current", "\u00d7 worst I_diode_avg", {}}, &TRatingMargins::diodeCurrent},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -40,7 +41,15 @@ QChart* NewChart(const TPlot& plot, TChartLook look) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     // Each marker shows its series' line, so solid and dashed lines stay apart.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // A little smaller than the axes' texts, so that a legend that names a
+    // span in words stays whole in a window beside the main window.
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    chart->legend()->setFont(legendFont);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Narrow margins: the room goes to the plot and its legend.
+    chart->setMargins(QMargins(6, 6, 6, 6));
+    chart->layout()->setContentsMargins(2, 2, 2, 2);
     return chart;
 }
 

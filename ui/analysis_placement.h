@@ -16,6 +16,8 @@ struct TAnalysisPlaceRequest {
 };
 
 inline constexpr int kBesideGap = 8;
+// The narrowest analysis window frame that still shows its settings whole.
+inline constexpr int kAnalysisMinimumWidth = 680;
 
 // The analysis window's frame.
 QRect AnalysisWindowPlace(const TAnalysisPlaceRequest& request);

@@ -41,14 +41,11 @@ TAnalysisSettingsPanel::TAnalysisSettingsPanel(QWidget* parent) : QWidget(parent
                                           "stands for the value shown in it."),
                            this));
     const TNumberFormat format = LocaleNumberFormat();
-    auto* grid = new QGridLayout;
+    settingsGrid_ = new QGridLayout;
     const TSettingTexts defaults = DefaultSettingTexts(WindowAnalysisDefaults(TDesignState{}), format);
-    for (int k = 0; k < kSettingFieldCount; ++k) {
-        const TCell cell = CellOf(k);
-        const TSettingFieldInfo& info = SettingFieldInfo(static_cast<TSettingField>(k));
-        settings_[k] = AddField(grid, cell.row, cell.column, info, QString::fromStdString(defaults[k])).edit;
-    }
-    layout->addLayout(grid);
+    for (int k = 0; k < kSettingFieldCount; ++k)
+        settings_[k] = AddField(SettingFieldInfo(static_cast<TSettingField>(k)), QString::fromStdString(defaults[k])).edit;
+    layout->addLayout(settingsGrid_);
     const TSettingFieldInfo& delay = SettingFieldInfo(TSettingField::Delay);
     layout->addWidget(Note(QStringLiteral("Comparator delay: ") + Text(delay.note), this));
     Field(TSettingField::Delay)->setToolTip(Text(delay.note));
@@ -58,13 +55,19 @@ TAnalysisSettingsPanel::TAnalysisSettingsPanel(QWidget* parent) : QWidget(parent
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto* marginGrid = new QGridLayout;
+    marginsGrid_ = new QGridLayout;
     const TMarginTexts marginDefaults = MarginTexts(TRatingMargins{}, format);
     for (int k = 0; k < kMarginFieldCount; ++k)
-        margins_[k] = AddField(marginGrid, k / 2, k % 2, MarginFieldInfo(static_cast<TMarginField>(k)),
-                               QString::fromStdString(marginDefaults[k]))
-                          .edit;
-    layout->addLayout(marginGrid);
+        margins_[k] = AddField(MarginFieldInfo(static_cast<TMarginField>(k)), QString::fromStdString(marginDefaults[k])).edit;
+    layout->addLayout(marginsGrid_);
+    // The panel may be as narrow as one field to a row needs; it shows two
+    // to a row from the width they need (a minimum of its own keeps the
+    // layout from holding it at the two-column width).
+    Arrange(1);
+    const int oneColumnWidth = layout->totalMinimumSize().width();
+    Arrange(2);
+    twoColumnsWidth_ = layout->totalMinimumSize().width();
+    setMinimumWidth(oneColumnWidth);
     appliedSettings_ = defaults;
     appliedMargins_ = marginDefaults;
 }
@@ -75,13 +78,14 @@ TAnalysisSettingsPanel::~TAnalysisSettingsPanel() {
     for (const TField& field : fields_) field.edit->disconnect(this);
 }
 
-TAnalysisSettingsPanel::TField TAnalysisSettingsPanel::AddField(QGridLayout* grid, int row, int column,
-                                                                const TSettingFieldInfo& info, const QString& text) {
+TAnalysisSettingsPanel::TField TAnalysisSettingsPanel::AddField(const TSettingFieldInfo& info, const QString& text) {
     const QString name = Text(info.name), unit = Text(info.unit);
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(QStringLiteral("setting ") + name);
     edit->setAccessibleName(name + QStringLiteral(" (") + unit + QStringLiteral(")"));
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    // Never narrower than its placeholder ("nominal", "20.00").
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("nominal0")) + 12);
     auto* label = new QLabel(name, this);
     label->setBuddy(edit);
     auto* refusal = new QLabel(this);
@@ -89,17 +93,44 @@ TAnalysisSettingsPanel::TField TAnalysisSettingsPanel::AddField(QGridLayout* gri
     refusal->setWordWrap(true);
     refusal->setTextFormat(Qt::PlainText);
     refusal->hide();
-    // Each field takes two grid rows: the field, and under it why it is refused.
-    const int at = column * 4;
-    grid->addWidget(label, row * 2, at, Qt::AlignRight);
-    grid->addWidget(edit, row * 2, at + 1);
-    grid->addWidget(new QLabel(unit, this), row * 2, at + 2);
-    grid->addWidget(refusal, row * 2 + 1, at + 1, 1, 2);
-    grid->setColumnMinimumWidth(at + 3, 24);
-    grid->setColumnStretch(8, 1);
     connect(edit, &QLineEdit::editingFinished, this, [this] { Finished(); });
-    fields_.push_back({edit, refusal});
+    fields_.push_back({label, edit, new QLabel(unit, this), refusal});
     return fields_.back();
+}
+
+void TAnalysisSettingsPanel::Arrange(int columns) {
+    columns_ = columns;
+    auto place = [](QGridLayout* grid, const TField& f, TCell cell) {
+        for (QWidget* w : {static_cast<QWidget*>(f.label), static_cast<QWidget*>(f.edit), static_cast<QWidget*>(f.unit),
+                           static_cast<QWidget*>(f.refusal)})
+            grid->removeWidget(w);
+        // Each field takes two grid rows: the field, and under it why it is refused.
+        const int at = cell.column * 4;
+        grid->addWidget(f.label, cell.row * 2, at, Qt::AlignRight);
+        grid->addWidget(f.edit, cell.row * 2, at + 1);
+        grid->addWidget(f.unit, cell.row * 2, at + 2);
+        grid->addWidget(f.refusal, cell.row * 2 + 1, at + 1, 1, 2);
+    };
+    for (int k = 0; k < kSettingFieldCount; ++k)
+        place(settingsGrid_, fields_[k], columns == 2 ? CellOf(k) : TCell{k, 0});
+    for (int k = 0; k < kMarginFieldCount; ++k)
+        place(marginsGrid_, fields_[kSettingFieldCount + k], columns == 2 ? TCell{k / 2, k % 2} : TCell{k, 0});
+    for (QGridLayout* grid : {settingsGrid_, marginsGrid_}) {
+        // What width is left goes after the last column in use.
+        grid->setColumnMinimumWidth(3, columns == 2 ? 16 : 0);
+        grid->setColumnStretch(3, columns == 2 ? 0 : 1);
+        grid->setColumnStretch(8, columns == 2 ? 1 : 0);
+    }
+}
+
+void TAnalysisSettingsPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Two fields to a row where they fit, else one: a window beside the
+    // main window on a common screen shows its settings whole.
+    // (The need is taken anew while two to a row: fonts are final only once shown.)
+    if (columns_ == 2) twoColumnsWidth_ = layout()->totalMinimumSize().width();
+    const int columns = width() >= twoColumnsWidth_ ? 2 : 1;
+    if (columns != columns_) Arrange(columns);
 }
 
 void TAnalysisSettingsPanel::Finished() {

@@ -37,18 +37,28 @@ public:
     std::function<void()> onSettingsChanged;
     std::function<void()> onMarginsChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct TField {
+        QLabel* label;
         QLineEdit* edit;
+        QLabel* unit;
         QLabel* refusal;
     };
-    TField AddField(class QGridLayout* grid, int row, int column, const TSettingFieldInfo& info, const QString& text);
+    TField AddField(const TSettingFieldInfo& info, const QString& text);
+    // The fields two to a row (a range's ends side by side) or one.
+    void Arrange(int columns);
     void Mark(const TField& field, const QString& why);
     void Finished();
 
     std::array<QLineEdit*, kSettingFieldCount> settings_{};
     std::array<QLineEdit*, kMarginFieldCount> margins_{};
-    std::vector<TField> fields_;
+    std::vector<TField> fields_;  // the settings in order, then the margins
+    class QGridLayout *settingsGrid_ = nullptr, *marginsGrid_ = nullptr;
+    int columns_ = 0;
+    int twoColumnsWidth_ = 0;  // the narrowest the panel shows two fields to a row
     TSettingTexts appliedSettings_;
     TMarginTexts appliedMargins_;
 };

@@ -32,8 +32,6 @@ namespace {
 
 // A run that takes longer than this shows that it is computing.
 constexpr int kComputingNoticeMs = 150;
-// The narrowest analysis window that still shows two plots side by side.
-constexpr int kAnalysisMinimumWidth = 760;
 
 QAction* NewAction(QObject* parent, const QString& text, const QKeySequence& key, const QString& tip) {
     auto* action = new QAction(text, parent);

@@ -34,6 +34,7 @@
 #include "version/version.h"
 #include "report/analysis_tables.h"
 #include "report/analysis_text.h"
+#include "ui/analysis_placement.h"
 #include "ui/analysis_tools.h"
 #include "ui/form1.h"
 #include "design/session.h"
@@ -379,7 +380,9 @@ private slots:
     // main window and covers none of it; it keeps its place for the run.
     void placedBesideTheMainWindow() {
         const QRect available = Form1->screen()->availableGeometry();
-        if (available.width() < Form1->frameGeometry().width() * 2 + 780) QSKIP("the screen has no room for both");
+        const int room = std::max(available.right() - Form1->frameGeometry().right(),
+                                  Form1->frameGeometry().left() - available.left());
+        if (room < kAnalysisMinimumWidth + kBesideGap) QSKIP("the screen has no room for both");
         QVERIFY(OpenAnalysisAndWait());
         TAnalysisWindow* window = Tools().Window();
         QVERIFY(!window->frameGeometry().intersects(Form1->frameGeometry()));
@@ -462,6 +465,22 @@ private slots:
         QVERIFY(!status.contains(QLatin1Char('\n')));
         QCOMPARE(waves->Table()->rowCount(), 0);
         QCOMPARE(Tools().Window()->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
+    }
+
+    // The settings show two fields to a row where the window is wide enough,
+    // else one, and never cut a label.
+    void settingsFollowTheWidth() {
+        QVERIFY(OpenAnalysisAndWait());
+        TAnalysisWindow* window = Tools().Window();
+        QLineEdit* from = window->Settings().Field(TSettingField::VinFrom);
+        QLineEdit* to = window->Settings().Field(TSettingField::VinTo);
+        for (int width : {1400, 690, 1400}) {
+            window->resize(width, 700);
+            QTRY_COMPARE(from->y() == to->y(), width == 1400);
+            for (QLabel* label : window->Settings().findChildren<QLabel*>())
+                if (label->isVisible() && !label->wordWrap())
+                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
     }
 
     // Every Tab stop of the analysis window does something: no plot takes one.
