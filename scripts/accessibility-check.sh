@@ -46,8 +46,8 @@ scenarios=("${@:2}")
 for scenario in "${scenarios[@]}"; do
     [ "$scenario" = small-screen ] && continue
     if [ "$scenario" = beside ]; then
-        echo "== beside on 2560x1440"
-        run_scenario 2560x1440 1 beside || failed+=(beside)
+        echo "== beside on 1920x1200"
+        run_scenario 1920x1200 1 beside || failed+=(beside)
         continue
     fi
     echo "== $scenario"
