@@ -48,7 +48,8 @@ TPointOutcome TPointModel::Evaluate(const TPoint& p) const {
     // state to predict: such a point enters no result, and its checks see
     // the formulas' values, with a delay as without one (the headroom check
     // says why it fails, not a result that is not a number).
-    if (delayNs_ && HeadroomSupply(s) <= X(s.V_in)) {
+    const bool regulates = HeadroomSupply(s) <= X(s.V_in);
+    if (delayNs_ && regulates) {
         // The real circuit: these six come from its steady state; T_r and
         // T_f, the edges of a PWM burst, stay the formulas'.
         const TCircuitPrediction real = PredictCircuit(CircuitPartsOf(s), *delayNs_);
@@ -83,7 +84,7 @@ TPointOutcome TPointModel::Evaluate(const TPoint& p) const {
     };
     fail(TCheck::vin_below_min, s.V_in < vinMin_);
     fail(TCheck::vin_above_max, s.V_in > vinMax_);
-    fail(TCheck::headroom, HeadroomSupply(s) > X(s.V_in));
+    fail(TCheck::headroom, !regulates);
     fail(TCheck::f_above_max, s.f_sw > fMax_);
     fail(TCheck::f_above_test_limit, s.f_sw > testLimit_);
     fail(TCheck::f_below_20k, s.f_sw < kAudibleFrequency);
