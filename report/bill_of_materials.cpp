@@ -36,9 +36,11 @@ std::optional<std::string> MarginsProblem(const TRatingMargins& m) {
                                                       {m.diodeVoltage, "the diode voltage margin"},
                                                       {m.diodeCurrent, "the diode current margin"}};
     for (const auto& [factor, name] : margins)
-        if (!(factor >= 1) || !std::isfinite(factor)) return std::string(name) + " must be a factor of 1 or more";
+        if (!ValidMargin(factor)) return std::string(name) + kMarginRule;
     return std::nullopt;
 }
+
+bool ValidMargin(double factor) { return factor >= 1 && std::isfinite(factor); }
 
 double CommonRating(double need, std::span<const double> ratings) {
     for (double rating : ratings)

@@ -20,8 +20,12 @@ struct TRatingMargins {
     bool operator==(const TRatingMargins&) const = default;
 };
 
-// A margin the rules cannot take: not a finite factor of 1 or more. Names
-// the margin ("the sense resistor power margin") or nullopt.
+// Whether the rules can take a margin: a finite factor of 1 or more.
+bool ValidMargin(double factor);
+inline constexpr const char* kMarginRule = " must be a factor of 1 or more";
+
+// A margin the rules cannot take (not ValidMargin). Names the margin
+// ("the sense resistor power margin" + kMarginRule) or nullopt.
 std::optional<std::string> MarginsProblem(const TRatingMargins& margins);
 
 // The smallest of the common ratings at or above need; need itself,

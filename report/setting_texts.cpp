@@ -1,7 +1,6 @@
 #include "report/setting_texts.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "design/quoted_text.h"
 
@@ -180,8 +179,7 @@ TMarginsRead ReadMarginTexts(const TMarginTexts& texts, const TNumberFormat& for
         const std::string name = std::string(kMargins[k].info.name) + " margin";
         const TParsedNumber parsed = ParseNumber(texts[k], format.decimalSeparator);
         if (!parsed.ok) return {std::nullopt, name + " " + QuotedText(texts[k]) + " is not a number", field};
-        if (!(parsed.value >= 1) || !std::isfinite(parsed.value))
-            return {std::nullopt, "the " + name + " must be a factor of 1 or more", field};
+        if (!ValidMargin(parsed.value)) return {std::nullopt, "the " + name + kMarginRule, field};
         margins.*kMargins[k].margin = parsed.value;
     }
     return {margins, {}, std::nullopt};
