@@ -44,7 +44,7 @@ TAnalysisSettingsPanel::TAnalysisSettingsPanel(QWidget* parent) : QWidget(parent
     settingsGrid_ = new QGridLayout;
     const TSettingTexts defaults = DefaultSettingTexts(WindowAnalysisDefaults(TDesignState{}), format);
     for (int k = 0; k < kSettingFieldCount; ++k)
-        settings_[k] = AddField(SettingFieldInfo(static_cast<TSettingField>(k)), QString::fromStdString(defaults[k])).edit;
+        AddField(SettingFieldInfo(static_cast<TSettingField>(k)), QString::fromStdString(defaults[k]));
     layout->addLayout(settingsGrid_);
     const TSettingFieldInfo& delay = SettingFieldInfo(TSettingField::Delay);
     layout->addWidget(Note(QStringLiteral("Comparator delay: ") + Text(delay.note), this));
@@ -58,7 +58,7 @@ TAnalysisSettingsPanel::TAnalysisSettingsPanel(QWidget* parent) : QWidget(parent
     marginsGrid_ = new QGridLayout;
     const TMarginTexts marginDefaults = MarginTexts(TRatingMargins{}, format);
     for (int k = 0; k < kMarginFieldCount; ++k)
-        margins_[k] = AddField(MarginFieldInfo(static_cast<TMarginField>(k)), QString::fromStdString(marginDefaults[k])).edit;
+        AddField(MarginFieldInfo(static_cast<TMarginField>(k)), QString::fromStdString(marginDefaults[k]));
     layout->addLayout(marginsGrid_);
     // The panel may be as narrow as one field to a row needs; it shows two
     // to a row from the width they need (a minimum of its own keeps the
@@ -78,7 +78,7 @@ TAnalysisSettingsPanel::~TAnalysisSettingsPanel() {
     for (const TField& field : fields_) field.edit->disconnect(this);
 }
 
-TAnalysisSettingsPanel::TField TAnalysisSettingsPanel::AddField(const TSettingFieldInfo& info, const QString& text) {
+void TAnalysisSettingsPanel::AddField(const TSettingFieldInfo& info, const QString& text) {
     const QString name = Text(info.name), unit = Text(info.unit);
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(QStringLiteral("setting ") + name);
@@ -95,7 +95,6 @@ TAnalysisSettingsPanel::TField TAnalysisSettingsPanel::AddField(const TSettingFi
     refusal->hide();
     connect(edit, &QLineEdit::editingFinished, this, [this] { Finished(); });
     fields_.push_back({label, edit, new QLabel(unit, this), refusal});
-    return fields_.back();
 }
 
 void TAnalysisSettingsPanel::Arrange(int columns) {
@@ -148,20 +147,20 @@ void TAnalysisSettingsPanel::Finished() {
 
 TSettingTexts TAnalysisSettingsPanel::Texts() const {
     TSettingTexts texts;
-    for (int k = 0; k < kSettingFieldCount; ++k) texts[k] = settings_[k]->text().trimmed().toStdString();
+    for (int k = 0; k < kSettingFieldCount; ++k) texts[k] = fields_[k].edit->text().trimmed().toStdString();
     return texts;
 }
 
 TMarginTexts TAnalysisSettingsPanel::Margins() const {
     TMarginTexts texts;
-    for (int k = 0; k < kMarginFieldCount; ++k) texts[k] = margins_[k]->text().trimmed().toStdString();
+    for (int k = 0; k < kMarginFieldCount; ++k) texts[k] = fields_[kSettingFieldCount + k].edit->text().trimmed().toStdString();
     return texts;
 }
 
 void TAnalysisSettingsPanel::ShowDefaultsFor(const TAnalysisSettings& defaults) {
     const TNumberFormat format = LocaleNumberFormat();
     for (int k = 0; k < kSettingFieldCount; ++k)
-        settings_[k]->setPlaceholderText(
+        fields_[k].edit->setPlaceholderText(
             QString::fromStdString(SettingPlaceholder(static_cast<TSettingField>(k), defaults, format)));
 }
 

@@ -28,8 +28,8 @@ public:
     void MarkRefused(std::optional<TSettingField> field, const QString& why);
     void MarkMarginRefused(std::optional<TMarginField> field, const QString& why);
 
-    QLineEdit* Field(TSettingField field) const { return settings_[IndexOf(field)]; }
-    QLineEdit* Field(TMarginField field) const { return margins_[static_cast<int>(field)]; }
+    QLineEdit* Field(TSettingField field) const { return fields_[IndexOf(field)].edit; }
+    QLineEdit* Field(TMarginField field) const { return fields_[kSettingFieldCount + static_cast<int>(field)].edit; }
     // The sentence beside a field, empty where the field is not refused.
     QString RefusalOf(const QLineEdit* field) const;
 
@@ -47,14 +47,12 @@ private:
         QLabel* unit;
         QLabel* refusal;
     };
-    TField AddField(const TSettingFieldInfo& info, const QString& text);
+    void AddField(const TSettingFieldInfo& info, const QString& text);
     // The fields two to a row (a range's ends side by side) or one.
     void Arrange(int columns);
     void Mark(const TField& field, const QString& why);
     void Finished();
 
-    std::array<QLineEdit*, kSettingFieldCount> settings_{};
-    std::array<QLineEdit*, kMarginFieldCount> margins_{};
     std::vector<TField> fields_;  // the settings in order, then the margins
     class QGridLayout *settingsGrid_ = nullptr, *marginsGrid_ = nullptr;
     int columns_ = 0;
