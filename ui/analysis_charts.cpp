@@ -31,11 +31,17 @@ TColours ColoursFor(TChartLook look) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QChart* NewChart(const TPlot& plot, TChartLook look) {
+// A chart in the look's colours (not the toolkit's default white) with its title.
+QChart* BaseChart(const QString& title, TChartLook look) {
     auto* chart = new QChart;
     chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart->setTitle(Text(plot.title));
+    chart->setTitle(title);
     chart->setBackgroundRoundness(0);
+    return chart;
+}
+
+QChart* NewChart(const TPlot& plot, TChartLook look) {
+    QChart* chart = BaseChart(Text(plot.title), look);
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale());
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -215,10 +221,7 @@ QChart* CreateChart(const TPlot& plot, TChartLook look) {
 }
 
 QChart* CreateEmptyChart(const QString& title, TChartLook look) {
-    auto* chart = new QChart;
-    chart->setTheme(look == TChartLook::Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart->setTitle(title);
-    chart->setBackgroundRoundness(0);
+    QChart* chart = BaseChart(title, look);
     chart->legend()->setVisible(false);
     return chart;
 }

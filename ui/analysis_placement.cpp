@@ -10,14 +10,12 @@ long long Covered(const QRect& frame, const QRect& fields) {
     return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
 }
 
-int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
-
 }  // namespace
 
 QRect AnalysisWindowPlace(const TAnalysisPlaceRequest& r) {
     const QRect& area = r.available;
     const int height = std::min(r.wanted.height(), area.height());
-    const int top = Clamped(r.mainFrame.top(), area.top(), area.top() + area.height() - height);
+    const int top = std::clamp(r.mainFrame.top(), area.top(), area.top() + area.height() - height);
     const int rightRoom = area.left() + area.width() - (r.mainFrame.left() + r.mainFrame.width()) - kBesideGap;
     const int leftRoom = r.mainFrame.left() - area.left() - kBesideGap;
 
@@ -35,9 +33,9 @@ QRect AnalysisWindowPlace(const TAnalysisPlaceRequest& r) {
     // sides that covers the least of its fields.
     const int width = std::min(r.wanted.width(), area.width());
     const int lastLeft = area.left() + area.width() - width, lastTop = area.top() + area.height() - height;
-    const std::array<int, 4> lefts{Clamped(r.mainFrame.left() + r.mainFrame.width() + kBesideGap, area.left(), lastLeft),
+    const std::array<int, 4> lefts{std::clamp(r.mainFrame.left() + r.mainFrame.width() + kBesideGap, area.left(), lastLeft),
                                    lastLeft, area.left(),
-                                   Clamped(r.mainFrame.left() - kBesideGap - width, area.left(), lastLeft)};
+                                   std::clamp(r.mainFrame.left() - kBesideGap - width, area.left(), lastLeft)};
     const std::array<int, 3> tops{top, area.top(), lastTop};
     QRect best;
     long long least = -1;

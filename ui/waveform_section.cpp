@@ -57,9 +57,7 @@ TWaveformSection::TWaveformSection(QWidget* parent) : QWidget(parent) {
     plot_->setMinimumHeight(360);
     plot_->setFocusPolicy(Qt::NoFocus);
     plot_->setAccessibleName(QStringLiteral("Simulated inductor current"));
-    QChart* initial = plot_->chart();
-    plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
-    delete initial;
+    ShowEmptyPlot();
     layout->addWidget(plot_);
     table_ = new TReportTableWidget(QStringLiteral("Simulated, closed form, design formulas"), this);
     layout->addWidget(table_);
@@ -105,21 +103,28 @@ void TWaveformSection::Present(unsigned generation, std::shared_ptr<const TRun> 
 void TWaveformSection::Draw() {
     const std::shared_ptr<const TRun> run = shown_;
     const TNumberFormat format = LocaleNumberFormat();
-    QChart* old = plot_->chart();
     if (!run->result.ok) {
         status_->setText(QStringLiteral("No simulation: ") + QString::fromStdString(run->result.error));
-        plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
+        ShowEmptyPlot();
         table_->Clear();
-    } else {
-        const TMeasured predicted = PredictedFigures(PredictCircuit(CircuitPartsOf(run->design), run->delayNs));
-        const TMeasured ideal = IdealFigures(run->design);
-        const std::shared_ptr<const TPlot> plot =
-            SimulatedCurrentPlot(run->result.waveform, run->design, run->delayNs, format);
-        plot_->setChart(CreateChart(*plot, LookOfPalette()));
-        plot_->setAccessibleDescription(QString::fromStdString(plot->words));
-        table_->Show(SimulationTable(run->result.measured, predicted, ideal, format));
-        status_->setText(QStringLiteral("Simulated in ngspice over %1 steady periods.").arg(run->result.measured.periods));
+        return;
     }
+    QChart* old = plot_->chart();
+    const TMeasured predicted = PredictedFigures(PredictCircuit(CircuitPartsOf(run->design), run->delayNs));
+    const TMeasured ideal = IdealFigures(run->design);
+    const std::shared_ptr<const TPlot> plot =
+        SimulatedCurrentPlot(run->result.waveform, run->design, run->delayNs, format);
+    plot_->setChart(CreateChart(*plot, LookOfPalette()));
+    plot_->setAccessibleDescription(QString::fromStdString(plot->words));
+    table_->Show(SimulationTable(run->result.measured, predicted, ideal, format));
+    status_->setText(QStringLiteral("Simulated in ngspice over %1 steady periods.").arg(run->result.measured.periods));
+    delete old;
+}
+
+void TWaveformSection::ShowEmptyPlot() {
+    // In the theme's colours, not the toolkit's default white.
+    QChart* old = plot_->chart();
+    plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
     delete old;
 }
 
@@ -128,10 +133,6 @@ void TWaveformSection::changeEvent(QEvent* event) {
     const bool newPalette =
         event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
     if (newPalette && shown_) Draw();
-    if (newPalette && !shown_ && plot_) {
-        QChart* old = plot_->chart();
-        plot_->setChart(CreateEmptyChart(plot_->accessibleName(), LookOfPalette()));
-        delete old;
-    }
+    if (newPalette && !shown_ && plot_) ShowEmptyPlot();
     QWidget::changeEvent(event);
 }

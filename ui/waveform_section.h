@@ -42,6 +42,7 @@ private:
     struct TRun;
     void Present(unsigned generation, std::shared_ptr<const TRun> run);
     void Draw();
+    void ShowEmptyPlot();
 
     QLabel* status_;
     QChartView* plot_;
