@@ -61,6 +61,9 @@ TWaveformSection::TWaveformSection(QWidget* parent) : QWidget(parent) {
     layout->addWidget(plot_);
     table_ = new TReportTableWidget(QStringLiteral("Simulated, closed form, design formulas"), this);
     layout->addWidget(table_);
+    // No empty plot and table: they show once a simulation has run.
+    plot_->hide();
+    table_->hide();
 }
 
 TWaveformSection::~TWaveformSection() {
@@ -107,6 +110,8 @@ void TWaveformSection::Draw() {
         status_->setText(QStringLiteral("No simulation: ") + QString::fromStdString(run->result.error));
         ShowEmptyPlot();
         table_->Clear();
+        plot_->hide();
+        table_->hide();
         return;
     }
     QChart* old = plot_->chart();
@@ -118,6 +123,8 @@ void TWaveformSection::Draw() {
     plot_->setAccessibleDescription(QString::fromStdString(plot->words));
     table_->Show(SimulationTable(run->result.measured, predicted, ideal, format));
     status_->setText(QStringLiteral("Simulated in ngspice over %1 steady periods.").arg(run->result.measured.periods));
+    plot_->show();
+    table_->show();
     delete old;
 }
 

@@ -436,6 +436,7 @@ private slots:
         QVERIFY2(waves->Status()->text().startsWith(QStringLiteral("Simulated in ngspice")),
                  qPrintable(waves->Status()->text()));
         QCOMPARE(waves->Table()->rowCount(), 6);
+        QVERIFY(waves->Plot()->isVisibleTo(window) && waves->Table()->isVisibleTo(window));
         QVERIFY(!Tools().Shown()->settings.delayNs);
         const QString idealPeak = waves->Table()->item(2, 0)->text();
 
@@ -464,6 +465,8 @@ private slots:
         QVERIFY2(status.startsWith(QStringLiteral("No simulation: circuit simulation needs ngspice")), qPrintable(status));
         QVERIFY(!status.contains(QLatin1Char('\n')));
         QCOMPARE(waves->Table()->rowCount(), 0);
+        // No empty plot or table in its place.
+        QVERIFY(!waves->Plot()->isVisibleTo(waves) && !waves->Table()->isVisibleTo(waves));
         QCOMPARE(Tools().Window()->Table(QStringLiteral("Worst case"))->rowCount(), kResultCount);
     }
 
